@@ -24,9 +24,10 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
+    # Relative paths let the worktrees of one repository share their results.
     set(CMAKE_CXX_COMPILER_LAUNCHER
-        ${CCACHE} base_dir=${PROJECT_SOURCE_DIR} hash_dir=false
-        sloppiness=pch_defines,time_macros,include_file_mtime,include_file_ctime)
+        ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
 find_program(MOLD mold)

@@ -1,0 +1,60 @@
+#include "platform/code_page.h"
+
+#include <QStringDecoder>
+
+#include <numeric>
+
+namespace {
+
+CodePage currentPage = CodePage::Windows1252;
+
+QString DecodeAllBytes(const char* encoding) {
+    QByteArray bytes(256, '\0');
+    std::iota(bytes.begin(), bytes.end(), '\0');
+    QStringDecoder decoder(encoding);
+    const QString characters = decoder.isValid() ? decoder(bytes) : QString();
+    return characters.size() == bytes.size() ? characters : QString::fromLatin1(bytes);
+}
+
+// The character of each byte value.
+const QString& Characters() {
+    if (currentPage == CodePage::Windows1250) {
+        static const QString centralEuropean = DecodeAllBytes("windows-1250");
+        return centralEuropean;
+    }
+    static const QString western = DecodeAllBytes("windows-1252");
+    return western;
+}
+
+constexpr char16_t kFirstBeyondAscii = 128;
+
+}  // namespace
+
+void SetCodePage(CodePage page) {
+    currentPage = page;
+}
+
+QChar CharacterOf(unsigned char byte) {
+    return byte < kFirstBeyondAscii ? QChar(char16_t{byte}) : Characters().at(byte);
+}
+
+std::optional<unsigned char> ByteOf(QChar character) {
+    if (character.unicode() < kFirstBeyondAscii) return static_cast<unsigned char>(character.unicode());
+    const qsizetype byte = Characters().indexOf(character);
+    if (byte < 0) return std::nullopt;
+    return static_cast<unsigned char>(byte);
+}
+
+QString FromCodePage(std::string_view bytes) {
+    QString text;
+    text.reserve(std::ssize(bytes));
+    for (const char byte : bytes) text += CharacterOf(byte);
+    return text;
+}
+
+std::string ToCodePage(QStringView text) {
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (const QChar character : text) bytes += static_cast<char>(ByteOf(character).value_or('?'));
+    return bytes;
+}

@@ -1,0 +1,32 @@
+// The context numbers of the manual. Topic n is the file resources/help/<n as three digits>-<name>.md.
+#pragma once
+
+enum class HelpTopic {
+    None = 0,
+    Introduction = 10,
+    Compatibility = 15,
+    Toolbox = 30,
+    Inputs = 40,
+    Outputs = 50,
+    AuxiliaryRelays = 60,
+    Timers = 70,
+    Counters = 80,
+    TimeSwitches = 90,
+    CompareCounters = 100,
+    AnalogFunctions = 110,
+    SoftTextMessages = 119,
+    ZKeys = 130,
+    Parameters = 140,
+    UsbCable = 200,
+    SimulationWithPc = 250,
+    SimulationWithDevice = 260,
+    DeviceSimulator = 270,
+    Transfer = 280,
+    Configuration = 290,
+    FirmwareUpdate = 300,
+    Printing = 310,
+    Editor = 360,
+    DeviceUtilities = 370,
+    ModelSelection = 390,
+    ErrorList = 460,
+};

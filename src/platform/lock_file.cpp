@@ -1,0 +1,42 @@
+#include "platform/lock_file.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+
+namespace {
+
+bool IsOpenFileAt(int descriptor, const QString& path) {
+    struct stat opened {};
+    struct stat named {};
+    return fstat(descriptor, &opened) == 0 && stat(QFile::encodeName(path), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+}  // namespace
+
+std::unique_ptr<LockFile> LockFile::Take(const QString& path) {
+    // Reading is enough to lock, so a file that another user's crash left behind does not get in the way.
+    constexpr int kFlags = O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+    const int descriptor = open(QFile::encodeName(path), kFlags, 0666);
+    if (descriptor < 0) return nullptr;
+
+    // The holder before us may have deleted the file between our open and our lock.
+    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 || !IsOpenFileAt(descriptor, path)) {
+        close(descriptor);
+        return nullptr;
+    }
+    return std::unique_ptr<LockFile>(new LockFile(path, descriptor));
+}
+
+LockFile::~LockFile() {
+    if (Guards(path_)) QFile::remove(path_);
+    close(descriptor_);
+}
+
+bool LockFile::Guards(const QString& path) const {
+    return IsOpenFileAt(descriptor_, path);
+}

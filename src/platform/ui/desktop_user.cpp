@@ -1,0 +1,109 @@
+#include "platform/ui/desktop_user.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPushButton>
+
+#include "platform/ui/help_viewer.h"
+
+namespace {
+
+// The window over which a dialog belongs.
+QWidget* FrontWindow() {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && qobject_cast<QMainWindow*>(window)) return window;
+    }
+    return nullptr;
+}
+
+QMessageBox::Icon ToQt(Icon icon) {
+    switch (icon) {
+        case Icon::Information: return QMessageBox::Information;
+        case Icon::Question: return QMessageBox::Question;
+        case Icon::Warning: return QMessageBox::Warning;
+        case Icon::Critical: return QMessageBox::Critical;
+        case Icon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons ToQt(Buttons buttons) {
+    switch (buttons) {
+        case Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+        case Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+        case Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case Buttons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
+        case Buttons::Ok: break;
+    }
+    return QMessageBox::Ok;
+}
+
+Answer ToAnswer(int button) {
+    switch (button) {
+        case QMessageBox::Ok: return Answer::Ok;
+        case QMessageBox::Yes: return Answer::Yes;
+        case QMessageBox::No: return Answer::No;
+        case QMessageBox::Retry: return Answer::Retry;
+        default: return Answer::Cancel;
+    }
+}
+
+void AddHelpButton(QMessageBox& box, HelpTopic topic) {
+    box.setEscapeButton(box.buttons().constLast());
+    QPushButton* help = box.addButton(QMessageBox::Help);
+    // Every button that the box listens to closes it, and the question should stay open beside the help.
+    QObject::disconnect(help, &QPushButton::clicked, nullptr, nullptr);
+    QObject::connect(help, &QPushButton::clicked, &box, [topic] { TheUser().ShowHelp(topic); });
+}
+
+// Keeps the hourglass of a running operation off a dialog that waits for the user.
+int RunWithArrowPointer(QDialog& dialog) {
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const int result = dialog.exec();
+    QApplication::restoreOverrideCursor();
+    return result;
+}
+
+std::optional<QString> ChooseFile(const FileChoice& choice, QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(FrontWindow(), {}, choice.proposedPath, choice.filter);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(choice.defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+}  // namespace
+
+Answer DesktopUser::Show(const Message& message) {
+    // A box cannot be answered under a window that is disabled while its operation runs.
+    QWidget* parent = FrontWindow();
+    if (parent && !parent->isEnabled()) parent = nullptr;
+
+    QMessageBox box(ToQt(message.icon), message.title, message.text, ToQt(message.buttons), parent);
+    box.setTextFormat(Qt::PlainText);
+    if (message.help != HelpTopic::None) AddHelpButton(box, message.help);
+    return ToAnswer(RunWithArrowPointer(box));
+}
+
+void DesktopUser::ShowHelp(HelpTopic topic) {
+    HelpViewer::Open(topic, FrontWindow());
+}
+
+std::optional<QString> DesktopUser::ChooseFileToOpen(const FileChoice& choice) {
+    return ChooseFile(choice, QFileDialog::AcceptOpen);
+}
+
+std::optional<QString> DesktopUser::ChooseFileToSave(const FileChoice& choice) {
+    return ChooseFile(choice, QFileDialog::AcceptSave);
+}
+
+bool DesktopUser::ChoosePrinter(QPrinter& printer) {
+    QPrintDialog dialog(&printer, FrontWindow());
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    return RunWithArrowPointer(dialog) == QDialog::Accepted;
+}

@@ -1,0 +1,27 @@
+// The manual's window: the list of topics beside the topic that is shown.
+#pragma once
+
+#include <QDialog>
+
+#include "platform/help_topic.h"
+
+class QListWidget;
+class QTextBrowser;
+
+class HelpViewer : public QDialog {
+    Q_OBJECT
+
+public:
+    // Shows the one viewer. It belongs to the given window, because only then can it be used while that is modal.
+    static void Open(HelpTopic topic, QWidget* owner);
+
+private:
+    explicit HelpViewer(QWidget* owner);
+
+    void ListTopics();
+    void ShowTopic(HelpTopic topic);
+    void MarkShownTopic(const QUrl& source);
+
+    QListWidget* contents_;
+    QTextBrowser* page_;
+};

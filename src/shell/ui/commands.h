@@ -1,0 +1,63 @@
+// The commands of the main window. Each is one QAction that its menu item and its toolbar button share. Windows enable,
+// disable and check them; shell/app connects each to its operation.
+#pragma once
+
+#include <QAction>
+
+enum class Command {
+    FileNew,
+    FileOpen,
+    FileSave,
+    FileSaveAs,
+    EditPrintFooter,
+    Print,  // the submenu, and the toolbar button with its drop-down
+    PrintShort,
+    PrintDetail,
+    PrintParameters,
+    PrintComments,
+    FileSend,
+    UpdateFirmware,
+    FileExit,
+    Cut,
+    Copy,
+    Paste,
+    Undo,
+    Redo,
+    Find,
+    CellItemSeparator,
+    ViewErrors,
+    ViewToolbox,
+    ViewDeviceScreen,
+    LetterStyle,
+    PlcStyle,
+    ElectricalStyle,
+    ViewParameters,
+    ViewComments,
+    ViewToolbar,
+    ConfigModel,
+    DeviceUtilities,
+    SimulateWithDevice,
+    SimulateWithPc,
+    SimulationEnd,
+    TransferProgram,
+    TransferClock,
+    CommPort,
+    InstallUsbDrivers,
+    DeviceSimulator,
+    HelpContents,
+    HelpAbout,
+};
+
+inline constexpr int kCellItemCount = 10;
+
+// Makes the actions, which live as long as it does. The main window has the one instance.
+class Commands : public QObject {
+public:
+    explicit Commands(QObject* parent = nullptr);
+    ~Commands() override;
+};
+
+QAction* ActionOf(Command command);
+
+// The last items of the Edit menu, `mnuEditProperties`, which the editor rewrites for the selected cell.
+QAction* CellItemAction(int index);

@@ -1,0 +1,30 @@
+// What every window of the program does alike.
+#pragma once
+
+#include <QDialog>
+
+#include "platform/help_topic.h"
+
+class QMainWindow;
+
+// The owner of every other window. Null until the start-up has made it, and in tests of a single window.
+QMainWindow* FindMainWindow();
+
+// The topic that F1 opens while the widget, or one inside it, has the focus, or while the menu item is highlighted.
+void SetHelpTopic(QObject* object, HelpTopic topic);
+
+// The object's own topic, or else that of its nearest owner that has one.
+HelpTopic HelpTopicOf(const QObject* object);
+
+// The last step of a dialog's constructor: gives it the size that its layout asks for, fitted to the screen.
+// The user cannot resize it.
+void FinishDialog(QDialog* dialog, const QString& objectName, HelpTopic topic = HelpTopic::None);
+
+// Shows the hourglass while it lives.
+class BusyPointer {
+public:
+    BusyPointer();
+    ~BusyPointer();
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
