@@ -1,0 +1,6 @@
+#include "core/program_events.h"
+
+ProgramEvents& TheProgramEvents() {
+    static ProgramEvents events;
+    return events;
+}
