@@ -1,0 +1,7 @@
+// Where each subsystem connects the main window's commands to its operations, and its signals to the windows that
+// answer them. Each function lives in <folder>_wiring.cpp of this folder; the main window calls them all once.
+#pragma once
+
+class MainWindow;
+
+void ConnectFileCommands(MainWindow& window);
