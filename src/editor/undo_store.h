@@ -27,6 +27,7 @@ public:
     bool PerformRedoAction(int& cursor);
     bool CanUndoMore() const { return undo_.count > 0; }
     bool CanRedoMore() const { return redo_.count > 0; }
+    int UndoSteps() const { return undo_.count; }
 
     QString UndoFolder() const { return undo_.folder; }
     QString RedoFolder() const { return redo_.folder; }
