@@ -458,10 +458,13 @@ void EditorWindow::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void EditorWindow::dropEvent(QDropEvent* event) {
-    const QList<QUrl> urls = event->mimeData()->urls();
+    event->acceptProposedAction();
+    OpenDroppedFiles(event->mimeData()->urls());
+}
+
+void EditorWindow::OpenDroppedFiles(const QList<QUrl>& urls) {
     if (urls.isEmpty() || !urls.front().isLocalFile()) return;
     const QString path = urls.front().toLocalFile();
-    event->acceptProposedAction();
     if (!IsProgramFileName(path)) {
         TheUser().Show(Message{.text = GetText(Text::NotAProgramFile), .icon = Icon::Warning, .title = "Error"});
         return;

@@ -3,6 +3,7 @@
 // program file do there.
 #pragma once
 
+#include <QUrl>
 #include <QWidget>
 
 #include <array>
@@ -42,6 +43,9 @@ public:
 
     // Re-enables the ladder area 750 ms after a program was opened.
     void DisableUntilOpened();
+
+    // Only the first file of a drop is opened, and only a program file; a drop without a file is ignored.
+    void OpenDroppedFiles(const QList<QUrl>& urls);
 
     bool IgnoresNextClick() const { return ignoreClick_; }
 
