@@ -38,8 +38,10 @@ bool IsLineCommentCharacter(QChar c) {
 }
 
 QString KeepLineCommentCharacters(const QString& text) {
+    QString lines = text;
+    lines.replace("\r\n", "\n");
     QString kept;
-    for (const QChar c : QString(text).replace("\r\n", "\n")) {
+    for (const QChar c : lines) {
         if (IsLineCommentCharacter(c)) kept += c;
     }
     return kept;
