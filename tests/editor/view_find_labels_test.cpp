@@ -1,7 +1,9 @@
 // Moving about the ladder, finding elements and the comment labels under the cells.
+#include "core/ladder_file.h"
 #include "editor/comment_labels.h"
 #include "editor/find_element.h"
 #include "editor/key_navigation.h"
+#include "editor/startup_program.h"
 #include "editor_fixture.h"
 #include "shell/texts.h"
 
@@ -139,6 +141,38 @@ TEST_F(EditorTest, ABadOperandShowsAnEmptyLabelAndTheRestAreStillUpdated) {
     ShowLadderComments();
     EXPECT_EQ(gLadderCommentLabels.contacts[0], "");
     EXPECT_EQ(gLadderCommentLabels.contacts[1], "second");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EditorTest, AnUnreadableStartupProgramLeavesAnEmptyUntitledProgram) {
+    TempHome folder;
+    const QString damaged = folder.File("PUMP.k47");
+    QFile file(damaged);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("VERSION-5.1.13\r\nnot a program\r\n");
+    file.close();
+    gintLadderCells[0] = 73;
+    LoadStartupProgram(damaged);
+    EXPECT_EQ(gstrProgramTitle, kUntitledTitle);
+    EXPECT_TRUE(gstrProgramPath.isEmpty()) << "Save must not replace the damaged file";
+    EXPECT_EQ(gintLadderCells[0], kEmptyCell);
+    EXPECT_EQ(user.Messages().size(), 1U);
+}
+
+TEST_F(EditorTest, AReadableStartupProgramKeepsItsNameAndPath) {
+    TempHome folder;
+    Load({Rung("I1").Coil("Q1")});
+    const QString path = folder.File("PUMP.k47");
+    ASSERT_TRUE(WriteLadderFile(path));
+    ClearLadderData();
+    LoadStartupProgram(path);
+    EXPECT_EQ(gstrProgramTitle, "PUMP.k47");
+    EXPECT_EQ(gstrProgramPath, path);
+    EXPECT_EQ(gintLadderCells[0], 73);
+    EXPECT_FALSE(TheUndoStore().CanUndoMore());
 }
 
 }  // namespace

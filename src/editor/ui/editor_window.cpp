@@ -1,5 +1,6 @@
 #include "editor/ui/editor_window.h"
 
+#include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,7 +34,7 @@ EditorWindow* gEditor = nullptr;
 
 constexpr Duration kClickSuppression = 400ms;
 constexpr Duration kReopenDelay = 750ms;
-constexpr QSize kLadderArea{921, 505};
+constexpr QSize kLadderArea{903, 505};  // the line-number bar and the cells
 constexpr int kLineBarWidth = 33;
 constexpr int kHeaderHeight = 19;
 
@@ -83,13 +84,21 @@ EditorWindow::EditorWindow(QWidget* parent)
     });
 
     BuildFooter();
-    auto* layout = new QGridLayout(this);
+    // The ladder keeps its drawn size at the top left; a wider or higher window shows white beside and below it.
+    scroller_->setMaximumSize(kLadderArea);
+    scroller_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lines_->setFixedHeight(kLadderArea.height());
+    auto* ladderRow = new QHBoxLayout;
+    ladderRow->setSpacing(0);
+    ladderRow->addWidget(scroller_, 1);
+    ladderRow->addWidget(lines_, 0, Qt::AlignTop);
+    ladderRow->addStretch(0);
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(scroller_, 0, 0);
-    layout->addWidget(lines_, 0, 1);
-    layout->addWidget(footer_, 1, 0, 1, 2);
-    layout->setRowStretch(0, 1);
+    layout->addLayout(ladderRow);
+    layout->addWidget(footer_);
+    layout->addStretch(1);
     resize(kLadderArea.width() + lines_->sizeHint().width(), kLadderArea.height());
 
     EditorEvents& events = TheEditorEvents();
@@ -149,7 +158,7 @@ EditorWindow::~EditorWindow() {
 
 void EditorWindow::BuildLineBar(QWidget* area) {
     auto* bar = Named<QWidget>("picRungNum", area);
-    bar->setGeometry(-2, 0, kLineBarWidth, kLadderArea.height());
+    bar->setGeometry(-2, 0, kLineBarWidth, kHeaderHeight + kVisibleRows * kGridHeight);
     bar->setAutoFillBackground(true);
     bar->setPalette(QPalette(QColor(0xFF, 0x80, 0x80)));
     auto* corner = Named<QLabel>("Command1", bar);
