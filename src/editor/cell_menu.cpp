@@ -176,7 +176,7 @@ std::array<QString, 2> LineItemCaptions() {
 void PerformCellItem(int index) {
     if (index < 0 || index >= kCellMenuItems) return;
     const auto& row = RowsOfSelection()[index];
-    if (!row) return;
+    if (!row || !BuildCellMenu()[index].enabled) return;
     SaveCellSelection();
     switch (row->act) {
         case Act::None: break;
