@@ -106,6 +106,10 @@ private:
                 driven_.push_back(planned.coils.front().coil);
             }
         }
+        // More parallel contacts until the program is as long as asked.
+        for (; lines < maxLines && !coils_.empty(); ++lines) {
+            coils_[Number(0, static_cast<int>(coils_.size()) - 1)].branches++;
+        }
         std::shuffle(coils_.begin(), coils_.end(), random_);
     }
 
