@@ -1,10 +1,10 @@
 // The counter, compare-counter, analog function and time switch dialogs: their own checks, limits and live values.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QCheckBox>
 
 #include "blocks/block_rows.h"
 #include "blocks/ui/time_switch_dialog.h"

@@ -1,12 +1,13 @@
 // The Parameters window: which blocks get a row, the stored columns, the live columns and rows that keep their
 // block after the ladder was edited.
+#include "blocks/ui/parameters_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QTabWidget>
 #include <QTableWidget>
 
 #include "blocks/block_rows.h"
-#include "blocks/ui/parameters_window.h"
 #include "core/compiled_network.h"
 #include "core/run_state.h"
 #include "shell/run_flags.h"
@@ -48,8 +49,9 @@ TEST_F(ParametersWindowTest, ListsTheUsedBlocksWithTheirSettings) {
     Load({Rung("T1").And("P2").And("RTC4").Coil("Q1"), Rung("A3").Coil("T5", CoilFunction::Trigger),
           Rung("RTC6").Coil("Q2")});
     WriteTimer({.mode = 2, .preset1 = {TimeBase::Seconds, {0, 0, 1, 5}}}, gbytTimerParams[0]);
-    WriteTimer({.mode = 4, .preset1 = {TimeBase::Seconds, {0, 0, 1, 5}}, .preset2 = {TimeBase::HoursMinutes, {0, 2, 0, 0}}},
-               gbytTimerParams[4]);
+    WriteTimer(
+        {.mode = 4, .preset1 = {TimeBase::Seconds, {0, 0, 1, 5}}, .preset2 = {TimeBase::HoursMinutes, {0, 2, 0, 0}}},
+        gbytTimerParams[4]);
     WriteCompare({.locked = true, .op = 1, .first = 6, .constant = 12}, gbytCompareParams[1], true);
     WriteAnalog({.first = 2, .reference = 512}, gbytAnalogParams[2]);
     WriteTimeSwitch({.firstDay = 1, .onHour = 7, .onMinute = 30, .offHour = 17}, gbytTimeSwitchParams[3]);
