@@ -154,3 +154,21 @@ TEST_F(TimeSwitchDialogTest, ViewDrawsTheChartFromTheFieldsUnsaved) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CompareDialogTest, RunModeRefusesTheSameCounterTwice) {
+    WriteCompare({.first = 0, .second = 1}, gbytCompareParams[0], true);
+    Open(BlockKind::Compare, 0, true);
+    auto* update = Find<QPushButton>("Command1(0)");
+    auto* second = Find<QComboBox>("Combo2");
+    for (const auto& [item, enabled] : {std::pair{1, false}, std::pair{3, true}}) {
+        second->setCurrentIndex(item);
+        emit second->activated(item);
+        EXPECT_EQ(update->isEnabled(), enabled) << item;
+    }
+    update->click();
+    EXPECT_EQ(ReadCompare(gbytCompareParams[0]).second, 2);
+}
+
+}  // namespace

@@ -24,6 +24,8 @@ protected:
         gblnProgramModified = false;
         gblnSimRunning = false;
         ResetCoilMaps();
+        gblnTimerBaseChanged.fill(false);
+        gblnTimerPresetChanged.fill(false);
     }
     ~DialogTest() override {
         dialog_.reset();

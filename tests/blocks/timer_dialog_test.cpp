@@ -12,8 +12,10 @@
 
 #include "blocks/block_events.h"
 #include "blocks/block_rows.h"
+#include "blocks/timer_modes.h"
 #include "dialog_fixture.h"
 #include "shell/decimal_separator.h"
+#include "shell/texts.h"
 
 namespace {
 
@@ -150,6 +152,35 @@ TEST_F(TimerDialogTest, AModeOutOfRangeOpensAsModeAWithoutTheLastTimersValues) {
     EXPECT_EQ(Find<QGroupBox>("Frame2(0)")->title(), "SP");
     EXPECT_EQ(Grid()->currentRow(), 0);
     EXPECT_EQ(Find<QLineEdit>("Text1(0)")->text(), "000.0");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TimerDialogTest, RunModeUpdateFollowsTheTypedPreset) {
+    StoreTimer(0, 0, {TimeBase::Seconds, {0, 0, 5, 0}});
+    Open(BlockKind::Timer, 0, true);
+    auto* update = Find<QPushButton>("Command3");
+    Type("Text1(0)", "0");
+    EXPECT_FALSE(update->isEnabled());
+    Type("Text1(0)", "2.5");
+    EXPECT_TRUE(update->isEnabled());
+    update->click();
+    EXPECT_TRUE(dialog_->isVisible());
+    EXPECT_DOUBLE_EQ(gsngTimerPreset1[0], 2.5);
+    EXPECT_TRUE(gblnTimerPresetChanged[0]);
+    EXPECT_FALSE(gblnTimerBaseChanged[0]);
+    gblnTimerPresetChanged[0] = false;
+}
+
+TEST(TimerModeNames, OtherLanguagesShowTheRightHandColumn) {
+    EXPECT_EQ(ModeName(0), "On-Delay");
+    gintLangOffset = Language::Polish;
+    EXPECT_EQ(ModeName(0), "Temporizador em retardo");
+    EXPECT_EQ(ModeName(3), "Equal/ Unequal ON / OFF 1");
+    EXPECT_EQ(ModeName(4), "Equal/Unequal ON/OFF 2");
+    gintLangOffset = Language::English;
 }
 
 }  // namespace

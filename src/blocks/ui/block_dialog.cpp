@@ -13,6 +13,7 @@
 #include <QRadioButton>
 
 #include "blocks/block_events.h"
+#include "blocks/ui/numeric_box.h"
 #include "core/ladder_program.h"
 #include "platform/code_page.h"
 #include "platform/user.h"
@@ -73,6 +74,7 @@ BlockDialog::BlockDialog(BlockKind kind, const FrameNames& names, QWidget* paren
     commentFrame_ = Captioned<QGroupBox>(Text::MenuComments, names.commentFrame);
     comment_ = Named<QLineEdit>(names.comment);
     FilterComment(comment_);
+    SelectAllOnFocus(comment_);
     connect(comment_, &QLineEdit::textEdited, this, &BlockDialog::MarkModified);
     (new QVBoxLayout(commentFrame_))->addWidget(comment_);
 
