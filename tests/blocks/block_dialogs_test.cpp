@@ -172,3 +172,16 @@ TEST_F(CompareDialogTest, RunModeRefusesTheSameCounterTwice) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TimeSwitchDialogTest, ALetterTypedIntoAWeekdayListPicksNothing) {
+    Open(BlockKind::TimeSwitch, 0);
+    auto* from = Find<QComboBox>("Combo1(0)");
+    from->setFocus();
+    QTest::keyClicks(from, "Fri");
+    EXPECT_EQ(from->currentIndex(), -1);
+    EXPECT_FALSE(dialog_->IsModified());
+}
+
+}  // namespace

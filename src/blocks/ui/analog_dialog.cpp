@@ -63,6 +63,7 @@ AnalogDialog::AnalogDialog(QWidget* parent) : BlockDialog(BlockKind::Analog, kNa
         auto* heading = Captioned<QLabel>(headings[i].first, headings[i].second);
         heading->setAlignment(Qt::AlignCenter);
         heading->setBuddy(combos[i]);
+        IgnoreTypedCharacters(combos[i]);
         lists->addWidget(heading, 0, i);
         lists->addWidget(combos[i], 1, i);
         connect(combos[i], &QComboBox::activated, this, [this, list = combos[i]] { ListChanged(list); });

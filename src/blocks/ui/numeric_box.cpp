@@ -121,3 +121,22 @@ bool IsNumericText(const QString& text) {
 void SelectAllOnFocus(QLineEdit* box) {
     box->installEventFilter(new BoxEvents(box, false, false));
 }
+
+namespace {
+
+class TypedCharacterFilter final : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const QString typed = static_cast<QKeyEvent*>(event)->text();
+        return typed.size() == 1 && typed.front().isPrint();
+    }
+};
+
+}  // namespace
+
+void IgnoreTypedCharacters(QWidget* list) {
+    list->installEventFilter(new TypedCharacterFilter(list));
+}

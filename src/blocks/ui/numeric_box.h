@@ -6,6 +6,7 @@
 #include <QString>
 
 class QLineEdit;
+class QWidget;
 
 void MakeNumericBox(QLineEdit* box, int longest, bool guardsClipboard = true);
 
@@ -19,3 +20,6 @@ double ValueOf(const QString& text);
 bool IsNumericText(const QString& text);
 
 void SelectAllOnFocus(QLineEdit* box);
+
+// A drop-down list that typing does not change: a letter would otherwise pick the first item it begins.
+void IgnoreTypedCharacters(QWidget* list);

@@ -56,6 +56,7 @@ TimeSwitchDialog::TimeSwitchDialog(QWidget* parent) : BlockDialog(BlockKind::Tim
     for (QComboBox* list : {firstDay_, lastDay_}) {
         for (const Text day : kDayNames) list->addItem(GetText(day));
         list->setCurrentIndex(-1);
+        IgnoreTypedCharacters(list);
         connect(list, &QComboBox::activated, this, [this] {
             MarkModified();
             SetUpdateEnabled(true);
@@ -64,10 +65,11 @@ TimeSwitchDialog::TimeSwitchDialog(QWidget* parent) : BlockDialog(BlockKind::Tim
     auto* days = new QGridLayout;
     days->addWidget(Captioned<QLabel>(Text::WeekdaySettings), 0, 0, 1, 2);
     days->addWidget(HeadingLine(), 1, 0, 1, 2);
-    days->addWidget(Captioned<QLabel>(Text::FromLabel), 2, 0, Qt::AlignRight);
-    days->addWidget(firstDay_, 2, 1);
-    days->addWidget(Captioned<QLabel>(Text::ToLabel), 3, 0, Qt::AlignRight);
-    days->addWidget(lastDay_, 3, 1);
+    // The weekday rows stand level with the time rows, which have the HH and MM headings above them.
+    days->addWidget(Captioned<QLabel>(Text::FromLabel), 3, 0, Qt::AlignRight);
+    days->addWidget(firstDay_, 3, 1);
+    days->addWidget(Captioned<QLabel>(Text::ToLabel), 4, 0, Qt::AlignRight);
+    days->addWidget(lastDay_, 4, 1);
 
     auto* times = new QGridLayout;
     times->addWidget(Captioned<QLabel>(Text::DailyDuration), 0, 0, 1, 3);
@@ -76,6 +78,7 @@ TimeSwitchDialog::TimeSwitchDialog(QWidget* parent) : BlockDialog(BlockKind::Tim
     auto* mm = new QLabel("MM");
     times->addWidget(hh, 2, 1, Qt::AlignCenter);
     times->addWidget(mm, 2, 2, Qt::AlignCenter);
+    days->setRowMinimumHeight(2, hh->sizeHint().height());
     times->addWidget(Captioned<QLabel>(Text::StartTimeLabel), 3, 0, Qt::AlignRight);
     times->addWidget(Captioned<QLabel>(Text::EndTimeLabel), 4, 0, Qt::AlignRight);
     for (int i = 0; i < 4; ++i) {
