@@ -88,6 +88,16 @@ void DeleteAll() {
     LeaveScreen();
 }
 
+// PARAMETERS and PAR RUN start at counter C1; a message item starts at its own block.
+void BrowseFromMenu() {
+    const ParameterState& p = gDevice.parameters;
+    if (p.browseFlags & kBrowsingFromMessage) {
+        BrowseBlocks(p.blockKindRow, kElementTable[p.blockKindRow % kElementRows].screenType, p.shownBlock);
+    } else {
+        BrowseBlocks(kRowC, kCounterType, 1);
+    }
+}
+
 void ShowOperationFailed() {
     GoToScreen(kOperationFailed);
     DrawCurrentScreenText();
@@ -132,7 +142,7 @@ void RunScreenAction(uint8_t action) {
         case kDeleteCardAction: ShowOperationFailed(); break;
         case kPauseAction: PauseRun(); break;
         case kStopAction: StopRun(); break;
-        case kBrowseBlocksAction: BrowseBlocks(kRowC, kCounterType, 1); break;
+        case kBrowseBlocksAction: BrowseFromMenu(); break;
         case kModbusAction: OpenModbusScreen(); break;
         case kDeleteAllAction: DeleteAll(); break;
         default: break;  // 0 and 11-13 have nothing to do
