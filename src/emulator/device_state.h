@@ -163,6 +163,9 @@ struct DeviceState {
     uint8_t gbytPaintRow = 0, gbytPaintChar = 0, gbytPaintGlyphCol = 0, gbytPaintCol = 0, gbytPaintPage = 0;
     uint8_t gbytIconBytesLeft = 0;
     std::array<uint8_t, kIconBytes> gbytIconBuffer{};
+    // A notice stands on the display for a while, as the device's busy wait keeps it there.
+    std::array<uint16_t, kScreenCells> noticeText{};
+    uint8_t noticeSteps = 0;
 
     // Menu cursor and the ladder editor
     uint8_t gbytItem = 0, gbytColumn = 0;

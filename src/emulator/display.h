@@ -23,6 +23,11 @@ uint16_t Cell(int row, int column);
 // Writes `count` bytes of a text from a cell on, row by row.
 void SetCells(int row, int column, const uint8_t* codes, int count);
 
+// What the display shows of a cell: a standing notice, else the text.
+uint16_t VisibleCell(int cell);
+// Holds the text now in the cells on the display for `steps` main-loop steps.
+void HoldNotice(int steps);
+
 void BlinkCursor();
 void ApplyCursor();
 

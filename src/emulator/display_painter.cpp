@@ -166,8 +166,8 @@ void PaintDisplayStep() {
             } else {
                 uint8_t byte = 0;
                 if (d.gbytPaintCol < kVisibleColumns) {
-                    const uint16_t code = d.gintScreenText[(d.gbytPaintRow % kScreenRows) * kScreenColumns +
-                                                           d.gbytPaintChar % kScreenColumns];
+                    const uint16_t code =
+                        VisibleCell((d.gbytPaintRow % kScreenRows) * kScreenColumns + d.gbytPaintChar % kScreenColumns);
                     byte = GlyphOf(code)[d.gbytPaintGlyphCol];
                 }
                 SendData(byte);

@@ -73,6 +73,10 @@ void PowerUpDevice() {
 
 void RunMainStep() {
     DeviceState& d = gDevice;
+    if (d.noticeSteps) {
+        --d.noticeSteps;  // the firmware stands in its busy wait
+        return;
+    }
     CopyClock();
     if (d.currentScreen != kErrorTwelve && !d.gbytZKeyMode) BlinkCursor();
     bool haveKey = false;

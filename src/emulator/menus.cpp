@@ -13,6 +13,8 @@ void TakeKey() {
     gDevice.gbytKeyTaken = 255;
 }
 
+constexpr int kNoticeSteps = 20;  // one second of 50 ms steps
+
 bool PasswordSet() {
     return gDevice.gbytDeviceSettings.passwordFlag != 0;
 }
@@ -27,6 +29,8 @@ void DrawCurrentScreenText() {
 void ShowNotice(const uint8_t* text, uint32_t wait) {
     WriteScreenText(text);
     WaitMillis(wait);
+    // The wait returns at once on the PC; the display keeps the notice for a second while the firmware waits.
+    HoldNotice(kNoticeSteps);
 }
 
 void GoToScreen(uint8_t screen) {

@@ -274,6 +274,9 @@ void LeaveParameterScreen() {
             item = fromUtilities ? 1 : 0;
         }
     }
+    // The menu left to knows the screen it came from, except the exit menu of block browsing, whose SAVE & EXIT
+    // still sees the browser.
+    if (!(browsing && target == kParameterExitMenu)) d.previousScreen = target;
     p.entryKind = kEntryNone;
     p.screenFlags = 0;
     d.gbytEditState = 0;

@@ -62,6 +62,16 @@ void SetCells(int row, int column, const uint8_t* codes, int count) {
     }
 }
 
+uint16_t VisibleCell(int cell) {
+    if (cell < 0 || cell >= kScreenCells) return kBlankGlyph;
+    return gDevice.noticeSteps ? gDevice.noticeText[cell] : gDevice.gintScreenText[cell];
+}
+
+void HoldNotice(int steps) {
+    gDevice.noticeText = gDevice.gintScreenText;
+    gDevice.noticeSteps = static_cast<uint8_t>(steps);
+}
+
 void BlinkCursor() {
     DeviceState& d = gDevice;
     if (d.gbytBlinkCount < kBlinkCounts) return;
