@@ -25,8 +25,13 @@ constexpr int kModuleInputs = 8;
 // Rung-result and coil-use bits of the relay rule.
 constexpr uint8_t kDirect = 1, kPulse = 2, kSet = 4, kReset = 8;
 
+// The scan reads only the used lines, which compaction keeps within the ladder, so it reads the cells directly.
 uint8_t Cell(int line, int cell) {
-    return ReadLadderByte(line * kLineCells + cell);
+    return gDevice.gbytDeviceProgram.ladder.data()[line * kLineCells + cell];
+}
+
+int UsedLines() {
+    return gDevice.gintUsedLines < kLadderLines ? gDevice.gintUsedLines : kLadderLines;
 }
 
 void ReadInputs() {
@@ -118,7 +123,7 @@ template <typename ValueOf>
 void OrGroups(int connection, ValueOf valueOf) {
     DeviceState& d = gDevice;
     int r = 0;
-    for (int line = 0; line < d.gintUsedLines; ++line) {
+    for (int line = 0, used = UsedLines(); line < used; ++line) {
         const uint8_t c = Cell(line, connection);
         if (c == kEmptyCell) continue;
         if (!(c & kUp)) {
@@ -133,7 +138,7 @@ void OrGroups(int connection, ValueOf valueOf) {
 void AndTerms(int connection, int contact) {
     DeviceState& d = gDevice;
     int r = 0;
-    for (int line = 0; line < d.gintUsedLines; ++line) {
+    for (int line = 0, used = UsedLines(); line < used; ++line) {
         const uint8_t c = Cell(line, connection);
         if (c == kEmptyCell) continue;
         if (!(c & kUp)) r = line;
@@ -147,7 +152,7 @@ void AndTerms(int connection, int contact) {
 void DriveCoils() {
     DeviceState& d = gDevice;
     int r = 0;
-    for (int line = 0; line < d.gintUsedLines; ++line) {
+    for (int line = 0, used = UsedLines(); line < used; ++line) {
         const uint8_t c = Cell(line, 8);
         if (c == kEmptyCell) continue;
         if (!(c & kUp)) r = line;
