@@ -49,7 +49,7 @@ protected:
         std::filesystem::create_directories(folder_);
     }
     void TearDown() override {
-        if (library_) dlclose(library_);
+        // The host keeps the library loaded once it is bound, and so does the test.
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);
     }
