@@ -100,6 +100,7 @@ void EnterZKeyMode() {
     d.gbytZKeyMode = 1;
     d.gbytZKeyHold = 10;
     d.previousScreen = d.currentScreen;
+    d.parameters.screenFlags = 0;  // the Z-key screen sets itself up
 }
 
 // ALT on a message item for a timer or counter preset opens that block in RUN.

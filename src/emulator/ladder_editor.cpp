@@ -246,6 +246,7 @@ void RunViewKey(uint8_t key) {
             d.gbytZKeyMode = 1;
             d.gbytZKeyHold = 10;
             d.previousScreen = kLadderRunView;
+            d.parameters.screenFlags = 0;
             break;
         default: break;
     }

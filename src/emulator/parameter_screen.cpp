@@ -51,6 +51,17 @@ bool IsSelectable(int index) {
     return f.Conditional() && f.kind != kChoice;
 }
 
+// ALT enters the value of the field under the cursor; in RUN only the fields that RUN lets the user change.
+bool CanEnter(int index) {
+    const auto fields = CurrentFields();
+    if (index >= static_cast<int>(fields.size())) return false;
+    const FieldDescriptor& f = fields[index];
+    if (!FieldVisible(index) || f.LiveOnly()) return false;
+    if (!IsRunning()) return true;
+    const bool locked = D().gbytModeFlags & ModeFlag::kBlockLocked;
+    return !f.NotInRun() && !(locked && f.NotWhenLocked());
+}
+
 void MoveField(bool right) {
     ParameterState& p = D().parameters;
     const int count = static_cast<int>(CurrentFields().size());
@@ -227,7 +238,7 @@ void HandleParameterKey(uint8_t action) {
         case kKeyRight: MoveField(true); break;
         case kKeyLeft: MoveField(false); break;
         case kKeyAlt:
-            if (IsSelectable(p.fieldIndex)) StartValueEntry();
+            if (CanEnter(p.fieldIndex)) StartValueEntry();
             break;
         case kKeyOk: OkOutsideEntry(); break;
         default: break;
