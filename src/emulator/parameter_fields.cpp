@@ -198,6 +198,7 @@ void BindTargets() {
     auto& t = d.parameters.targets;
     t = {};
     const uint8_t type = d.gbytScreenType;
+    d.parameters.boundType = type;
     if (IsBlockScreen(type)) {
         const int b = d.parameters.shownBlock - 1;
         if (b < 0 || b >= BlockCount(type)) {
@@ -262,8 +263,10 @@ void BindTargets() {
     }
 }
 
+// Targets bound for another screen type have other widths: they are not used.
 bool HasTarget(int field) {
-    return field >= 0 && field < kMaxFields && D().parameters.targets[field] != nullptr;
+    const ParameterState& p = D().parameters;
+    return field >= 0 && field < kMaxFields && p.boundType == D().gbytScreenType && p.targets[field] != nullptr;
 }
 
 uint32_t ReadField(int field) {

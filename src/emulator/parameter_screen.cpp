@@ -41,6 +41,7 @@ bool IsPasswordType(uint8_t type) {
 bool IsSelectable(int index) {
     DeviceState& d = D();
     const auto fields = CurrentFields();
+    if (index < 0 || index >= static_cast<int>(fields.size())) return false;
     const FieldDescriptor& f = fields[index];
     if (!FieldVisible(index) || f.LiveOnly()) return false;
     if (!IsRunning()) return true;
@@ -82,6 +83,7 @@ void AfterStore(int index, uint32_t value) {
     DeviceState& d = D();
     ParameterState& p = d.parameters;
     const auto fields = CurrentFields();
+    if (fields.empty()) return;
     if (index == 0 && fields[0].kind == kBlockKind) {
         p.shownBlock = 1;
         NextUsedBlock(BlockSearch::FromKind);
@@ -107,8 +109,9 @@ void StoreEnteredValue() {
     const int index = p.fieldIndex;
     const uint32_t value = TakeEnteredValue();
     const auto fields = CurrentFields();
-    const bool blockKind = fields[index].kind == kBlockKind;
     EndValueEntry();
+    if (index >= static_cast<int>(fields.size())) return;
+    const bool blockKind = fields[index].kind == kBlockKind;
     StoreField(index, value);
     AfterStore(index, value);
     if (!blockKind) p.screenFlags |= ScreenFlag::kStored;
