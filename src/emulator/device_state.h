@@ -142,7 +142,7 @@ struct ParameterState {
 inline constexpr uint8_t kBrowsingFromMessage = 2;
 
 struct DeviceState {
-    // Screens (Part of the menus)
+    // Screens
     uint8_t currentScreen = 0;
     uint8_t returnScreen = kNoScreen;
     uint8_t previousScreen = kNoScreen;

@@ -17,5 +17,7 @@ bool StartBrowsedBlock();
 void StartLockNotice();
 void HandleStatusKey(uint8_t key);
 void LeaveZKeyMode();
+// OK outside value entry.
+void OkOnParameterScreen();
 
 }  // namespace devemu
