@@ -59,6 +59,27 @@ TEST_F(RunScreens, TheStatusScreenShowsAnActiveMessageWithItsValues) {
     EXPECT_EQ(Row(0).substr(0, 1), "I") << "the inputs are back when the message goes off";
 }
 
+TEST_F(RunScreens, UpAndDownChooseTheMessageShownUntilTheCountdownRunsOut) {
+    SetLine(3, ContactToCoil(kRowI, 3, kDirectCoil, kRowX, 2));
+    const char second[] = "SECOND";
+    std::memset(Program().messages[1].data(), kEmptyCell, kMessageBytes);
+    std::memcpy(Program().messages[1].data(), second, 6);
+    StartRunning();
+    SetInputs(2 | 4);
+    Step(2);
+    EXPECT_EQ(Row(0), "SECOND") << "position 1 shows the highest-numbered active message";
+    EXPECT_EQ(Row(3).substr(7), "01/02");
+    Press(kKeyUp);
+    Step();
+    EXPECT_EQ(Row(0), "COUNT 00000");
+    EXPECT_EQ(Row(3).substr(7), "02/02");
+    Press(kKeyDown, 2);
+    Step();
+    EXPECT_EQ(Row(0).substr(0, 1), "I") << "position 0 shows the inputs and outputs";
+    RunFor(11000);
+    EXPECT_EQ(Row(0), "SECOND") << "when the countdown runs out the display falls back to position 1";
+}
+
 TEST_F(RunScreens, APresetChangedFromAMessageAppliesAtOnceButIsNotSaved) {
     StartRunning();
     SetInputs(2);
