@@ -42,11 +42,11 @@ int KindPosition(uint8_t row) {
     return 0;
 }
 
-bool FindInKind(uint8_t row, int from) {
+bool FindInKind(uint8_t row, int from, bool backwards = false) {
     const int count = kElementTable[row].count;
-    if (from < 1 || from > count) from = 1;
+    if (from < 1 || from > count) from = backwards ? count : 1;
     for (int k = 0; k < count; ++k) {
-        const int number = (from - 1 + k) % count + 1;
+        const int number = backwards ? (from - 1 - k + count) % count + 1 : (from - 1 + k) % count + 1;
         if (IsUsed(row, number)) {
             ParameterState& p = D().parameters;
             p.blockKindRow = row;
@@ -128,15 +128,17 @@ bool OpenItemBlock() {
 
 }  // namespace
 
-bool NextUsedBlock(BlockSearch search) {
+bool NextUsedBlock(BlockSearch search, bool backwards) {
     ParameterState& p = D().parameters;
     uint8_t row = p.blockKindRow & static_cast<uint8_t>(~1);
     if (row < kRowT || row > kRowP) row = kRowT;
-    if (search == BlockSearch::WithinKind) return FindInKind(row, p.shownBlock);
+    if (search == BlockSearch::WithinKind) return FindInKind(row, p.shownBlock, backwards);
     if (FindInKind(row, search == BlockSearch::FromKind ? 1 : p.shownBlock)) return true;
+    const int kinds = static_cast<int>(kBlockKinds.size());
     const int first = KindPosition(row);
-    for (size_t k = 1; k <= kBlockKinds.size(); ++k) {
-        if (FindInKind(kBlockKinds[(first + k) % kBlockKinds.size()], 1)) return true;
+    for (int k = 1; k <= kinds; ++k) {
+        const int next = backwards ? (first - k + kinds) % kinds : (first + k) % kinds;
+        if (FindInKind(kBlockKinds[next], 1)) return true;
     }
     return false;
 }

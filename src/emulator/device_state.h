@@ -130,7 +130,8 @@ struct ParameterState {
     std::array<uint8_t, 5> maxDigits;
     uint8_t browseFlags;  // bit 1 browsing began at a message
     std::array<uint8_t*, kMaxFields> targets;
-    uint8_t boundType;  // the screen type the targets were bound for
+    uint8_t boundType;    // the screen type the targets were bound for
+    uint8_t steppedDown;  // the value in entry was last changed downwards
     uint8_t savedEditorRow, savedEditorColumn;
     uint8_t timeBaseShown;   // base of the preset timing, noted by the timer evaluation
     uint8_t timeBaseEdited;  // base of the preset the screen edits

@@ -82,10 +82,10 @@ void AfterStore(int index, uint32_t value) {
     if (fields.empty()) return;
     if (index == 0 && fields[0].kind == kBlockKind) {
         p.shownBlock = 1;
-        NextUsedBlock(BlockSearch::FromKind);
+        NextUsedBlock(BlockSearch::FromKind, p.steppedDown);
         p.fieldIndex = 0;
     } else if (index == kBlockNumberField && fields[0].kind == kBlockKind) {
-        NextUsedBlock(BlockSearch::WithinKind);
+        NextUsedBlock(BlockSearch::WithinKind, p.steppedDown);
     } else if (d.gbytScreenType == kTimerType && index == kTimerBaseField && HasTarget(2)) {
         const int b = p.shownBlock - 1;
         if (b >= 0 && b < kTimers) {

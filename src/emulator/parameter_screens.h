@@ -10,8 +10,9 @@ enum class BlockSearch : uint8_t {
     FromKind,    // a new kind was chosen: from its first block, then the following kinds
     WithinKind,  // a new number was chosen: that kind only
 };
-// Moves the shown block to a used block; false when no block of the five kinds is used.
-bool NextUsedBlock(BlockSearch search);
+// Moves the shown block to a used block, searching backwards when asked; false when no block of the five kinds
+// is used.
+bool NextUsedBlock(BlockSearch search, bool backwards = false);
 // A block opened from a message: the lock notice for a locked block, else the cursor on its preset.
 bool StartBrowsedBlock();
 void StartLockNotice();

@@ -125,6 +125,7 @@ void StartValueEntry() {
     const FieldDescriptor* f = EnteredField();
     if (!f || !HasTarget(p.fieldIndex)) return;
     p.valueEntry = kEntering;
+    p.steppedDown = 0;
     gDevice.gbytEditState = 1;
     p.entryCell = 0;
     const uint32_t value = ReadField(p.fieldIndex);
@@ -156,6 +157,7 @@ void CancelValueEntry() {
 void ChangeEnteredValue(bool up) {
     const FieldDescriptor* f = EnteredField();
     if (!f) return;
+    P().steppedDown = up ? 0 : 1;
     if (f->IsDigitKind()) {
         ChangeDigit(*f, up);
     } else {

@@ -50,6 +50,29 @@ TEST_F(ParameterEditor, ACounterPresetChangedWhileBrowsingIsSaved) {
     EXPECT_EQ(file[16 + 3112 + 5 + 1], 23) << "C2's preset in the image file";
 }
 
+TEST_F(ParameterEditor, ChoosingABlockNumberMovesToTheNextUsedBlockThatWay) {
+    SetLine(0, ContactToCoil(kRowI, 1, kCount, kRowC, 2));
+    SetLine(1, ContactToCoil(kRowI, 1, kCount, kRowC, 5));
+    SetLine(2, ContactToCoil(kRowI, 1, kCount, kRowC, 9));
+    WriteImageAndPowerUp();
+    Press(kKeyDown, 2);
+    Press(kKeyOk);  // PARAMETERS
+    Step();
+    ASSERT_EQ(Device().parameters.shownBlock, 2);
+    Press(kKeyRight);  // the number
+    const struct {
+        Key key;
+        int shown;
+    } steps[] = {{kKeyUp, 5}, {kKeyUp, 9}, {kKeyUp, 2}, {kKeyDown, 9}, {kKeyDown, 5}};
+    for (const auto& step : steps) {
+        Press(kKeyAlt);
+        Press(step.key);
+        Press(kKeyAlt);
+        EXPECT_EQ(Device().parameters.shownBlock, step.shown);
+    }
+    EXPECT_EQ(Device().gbytScreenType, kCounterType);
+}
+
 TEST_F(ParameterEditor, SlaveIdDigitsStayWithinTheirLimits) {
     WriteImageAndPowerUp();
     OpenModbus();
