@@ -162,6 +162,28 @@ TEST_F(LadderEditor, DrawingAWireDownJoinsTwoLines) {
     EXPECT_EQ(Device().gbytEditState, 0);
 }
 
+TEST_F(LadderEditor, WiresDrawnToTheRightJoinEmptyContactsAndDelTakesTheChain) {
+    Rung first = ContactToCoil(kRowI, 1, kNoCoil, kEmptyCell, kEmptyCell);
+    for (int cell = 2; cell < kLineCells; ++cell) first.cells[cell] = kEmptyCell;
+    SetLine(0, first);
+    WriteImageAndPowerUp();
+    OpenEditor();
+    Press(kKeyRight);  // contact 2, empty
+    Press(kKeyOk);
+    Press(kKeyRight, 3);
+    EXPECT_EQ(Device().gbytColumn, 10) << "past the last connection the cursor reaches the coil";
+    EXPECT_EQ(Device().gbytEditState, 0);
+    const uint8_t drawn[kLineCells] = {kRowI, 1, 133, 133, 133, 133, 133, 133, 129, 128, 128, 128};
+    for (int cell = 0; cell < kLineCells; ++cell) EXPECT_EQ(Byte(0, cell), drawn[cell]) << cell;
+    Press(kKeyLeft);  // contact 3, a link now
+    ASSERT_EQ(Device().gbytColumn, 6);
+    Press(kKeyOk);
+    ASSERT_EQ(Device().gbytColumn, 5);
+    Press(kKeyDel);
+    for (int cell = 2; cell < kLineCells; ++cell) EXPECT_EQ(Byte(0, cell), kEmptyCell) << cell;
+    EXPECT_EQ(Byte(0, 0), kRowI);
+}
+
 TEST_F(LadderEditor, TheLineNumberLightsTheSegmentsOfItsDigits) {
     WriteImageAndPowerUp();
     OpenEditor();
