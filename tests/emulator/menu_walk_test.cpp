@@ -71,10 +71,12 @@ TEST_F(MenuWalk, RunPauseContinueAndStop) {
     EXPECT_FALSE(IsPaused());
     EXPECT_FALSE(OutputOn(1));
 
+    SetAnalogPair(0, 500, 600);
     Press(kKeyEsc);
     Press(kKeyDown);
     Press(kKeyOk);  // STOP
     EXPECT_FALSE(IsRunning());
+    EXPECT_EQ(Device().gintAnalogValues[0], 0) << "the analog values read 0 until the host sends new ones";
     EXPECT_EQ(Screen(), "PROGRAM/RUN/PARAMETERS/UTILITIES");
     EXPECT_EQ(Device().gbytOutputBytes[0], 0);
 }
