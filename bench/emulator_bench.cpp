@@ -93,5 +93,3 @@ void BM_StepOnTheLadderViewInRun(benchmark::State& state) {
 BENCHMARK(BM_StepOnTheLadderViewInRun);
 
 }  // namespace
-
-BENCHMARK_MAIN();
