@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
 
 #include "blocks/block_rows.h"
+#include "blocks/ui/block_dialog.h"
+#include "blocks/ui/block_dialogs.h"
 #include "core/compiled_network.h"
+#include "core/program_events.h"
 #include "core/run_state.h"
 #include "shell/run_flags.h"
 #include "shell/ui/commands.h"
@@ -36,6 +40,7 @@ protected:
 };
 
 TEST_F(ParametersWindowTest, TheViewCommandIsCheckedWhileTheWindowIsOpen) {
+    QSignalSpy checked(&TheProgramEvents(), &ProgramEvents::ProgramChecked);
     {
         ParametersWindow window;
         EXPECT_TRUE(ActionOf(Command::ViewParameters)->isChecked());
@@ -43,6 +48,29 @@ TEST_F(ParametersWindowTest, TheViewCommandIsCheckedWhileTheWindowIsOpen) {
     }
     EXPECT_FALSE(ActionOf(Command::ViewParameters)->isChecked());
     EXPECT_EQ(ActionOf(Command::ViewParameters)->toolTip(), "Show Parameters");
+    // Closing checks the program, so the error list shows what the dialogs opened from here changed.
+    EXPECT_EQ(checked.size(), 1);
+}
+
+TEST_F(ParametersWindowTest, ADoubleClickOpensTheDialogOfTheRowsBlock) {
+    Load({Rung("RTC12").And("T16").Coil("Q1")});
+    gbytTimeSwitchParams[11][TimeSwitchField::FirstDay] = 2;
+    ParametersWindow window;
+    gblnSimRunning = true;
+    struct Case {
+        BlockKind kind;
+        int block;
+    };
+    for (const Case& c : {Case{BlockKind::TimeSwitch, 11}, Case{BlockKind::Timer, 15}}) {
+        emit window.Grid(c.kind)->cellDoubleClicked(0, 3);
+        ASSERT_TRUE(IsDialogLoaded(c.kind));
+        EXPECT_EQ(OpenDialog(c.kind)->Block(), c.block);
+    }
+    // A grid without rows opens nothing.
+    emit window.Grid(BlockKind::Counter)->cellDoubleClicked(0, 0);
+    EXPECT_FALSE(IsDialogLoaded(BlockKind::Counter));
+    CloseBlockWindows();
+    gblnSimRunning = false;
 }
 
 TEST_F(ParametersWindowTest, ListsTheUsedBlocksWithTheirSettings) {
