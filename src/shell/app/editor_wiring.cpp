@@ -7,6 +7,8 @@
 #include <QMdiSubWindow>
 #include <QToolBar>
 
+#include "blocks/block_kind.h"
+#include "blocks/ui/block_dialogs.h"
 #include "editor/clipboard_text.h"
 #include "editor/editor_view.h"
 #include "editor/startup_program.h"
@@ -93,6 +95,14 @@ void ConnectEditor(MainWindow& window) {
     on(Command::EditPrintFooter, [editor] { editor->ShowFooter(); });
     QObject::connect(editor, &EditorWindow::FooterModeChanged, &window,
                      [&window](bool footer) { HideAroundFooter(window, footer); });
+
+    // The properties of a block open its dialog; the soft text message editor is not connected yet.
+    QObject::connect(&TheEditorEvents(), &EditorEvents::BlockPropertiesRequested, &window, [](int code, int block) {
+        const auto kind = KindOfCode(static_cast<Cell>(code));
+        for (const BlockKindInfo& info : kBlockKinds) {
+            if (kind && info.element == *kind) return OpenBlockDialog(info.kind, block);
+        }
+    });
 
     LoadStartupProgram(QApplication::arguments().value(1));
     EditorWindow::LoadViewModeSetting();
