@@ -90,7 +90,9 @@ EditorWindow::EditorWindow(QWidget* parent)
     footer_->hide();
     connect(footer_, &FooterPanel::OkPressed, this, &EditorWindow::ShowFooter);
     // The ladder keeps its drawn size at the top left; a wider or higher window shows white beside and below it.
-    scroller_->setMaximumSize(kLadderArea);
+    scroller_->setMaximumWidth(kLadderArea.width());
+    scroller_->setMinimumHeight(kLadderArea.height());
+    scroller_->setMaximumHeight(kLadderArea.height() + scroller_->horizontalScrollBar()->sizeHint().height());
     scroller_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lines_->setFixedHeight(kLadderArea.height());
     auto* ladderRow = new QHBoxLayout;
