@@ -221,3 +221,22 @@ TEST_F(TimedEditorTest, TheLadderComesBack750MillisecondsAfterAnOpen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EditorWindowTest, TheLiveViewColoursContactsAndCoilsButNotConnections) {
+    const QColor on(0, 255, 0);
+    editor.Grid()->SetLiveColours([&](VisibleCell cell) -> std::optional<QColor> {
+        if (cell.slot == 0) return on;
+        return std::nullopt;
+    });
+    const QImage image = editor.Grid()->grab().toImage();
+    const auto cornerOf = [&](CellKind kind) { return editor.Grid()->CellRect({kind, 0}).topLeft() + QPoint(4, 4); };
+    EXPECT_EQ(image.pixelColor(cornerOf(CellKind::Contact)), on);
+    EXPECT_EQ(image.pixelColor(cornerOf(CellKind::Coil)), on);
+    EXPECT_EQ(image.pixelColor(cornerOf(CellKind::Connection)), FromColorRef(kScreenConnectColor));
+    editor.Grid()->SetLiveColours(nullptr);
+    EXPECT_EQ(editor.Grid()->grab().toImage().pixelColor(cornerOf(CellKind::Coil)), FromColorRef(kCoilBack));
+}
+
+}  // namespace
