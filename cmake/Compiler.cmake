@@ -12,9 +12,10 @@ add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Werror)
 # With this, a bad index into a standard container stops the program instead of corrupting a ladder program.
 add_compile_definitions(_GLIBCXX_ASSERTIONS)
 
-# GCC 12 reports overlaps and overruns inside std::string and std::vector that cannot happen.
+# GCC 12 reports overlaps, overruns and uninitialised reads inside std::string, std::vector and std::optional that
+# cannot happen.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread -fpch-preprocess)
+    add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread -Wno-maybe-uninitialized -fpch-preprocess)
 endif()
 
 if(ZORSOFT_SANITIZE)

@@ -4,6 +4,16 @@
 #include "core/program_events.h"
 #include "shell/texts.h"
 
+namespace {
+
+std::optional<LadderIndex> ladderIndex;
+
+}  // namespace
+
+const LadderIndex& Index() {
+    return *ladderIndex;
+}
+
 void Report(int code, int line, ErrorPlace place, int column, const QString& text) {
     AddErrorRow({.code = code, .line = line, .place = place, .column = column, .text = text});
 }
@@ -17,6 +27,7 @@ QString Say(const char* english, const char* portuguese) {
 void CheckProgram() {
     gErrorRows.clear();
     UpdateBlockUsage();
+    ladderIndex.emplace();
     CheckCells();
     CheckWiring();
     CheckTimerCoilUse();

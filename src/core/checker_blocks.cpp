@@ -29,19 +29,19 @@ void CheckCoilsOfUnusedBlocks(ElementKind kind, const auto& table, int code, con
 
 // A timer needs a trigger coil, a counter a count coil, once a contact names it or another coil of it exists.
 void CheckInputCoil(ElementKind kind, int number, CoilFunction input, std::initializer_list<CoilFunction> others,
-                    const QString& text) {
-    const bool hasInput = CountCoils(kind, number, input) > 0;
-    if (const auto contact = FirstContactNaming(kind, number)) {
-        if (!hasInput) Report(9, contact->line + 1, ErrorPlace::Contact, contact->column, text);
+                    const std::function<QString()>& text) {
+    const bool hasInput = Index().CountCoils(kind, number, input) > 0;
+    if (const auto contact = Index().FirstContactNaming(kind, number)) {
+        if (!hasInput) Report(9, contact->line + 1, ErrorPlace::Contact, contact->column, text());
         return;
     }
     bool hasOther = false;
-    for (const CoilFunction other : others) hasOther = hasOther || CountCoils(kind, number, other) > 0;
-    if (!hasInput && hasOther) Report(9, 0, ErrorPlace::None, 0, text);
+    for (const CoilFunction other : others) hasOther = hasOther || Index().CountCoils(kind, number, other) > 0;
+    if (!hasInput && hasOther) Report(9, 0, ErrorPlace::None, 0, text());
 }
 
-void CheckOnce(ElementKind kind, int number, CoilFunction function, int code, const QString& text) {
-    if (CountCoils(kind, number, function) > 1) Report(code, 0, ErrorPlace::None, 0, text);
+void CheckOnce(ElementKind kind, int number, CoilFunction function, int code, const std::function<QString()>& text) {
+    if (Index().CountCoils(kind, number, function) > 1) Report(code, 0, ErrorPlace::None, 0, text());
 }
 
 QString ModuleLetter(int module) {
@@ -58,39 +58,42 @@ void CheckCoilAssignments(ElementKind kind) {
     const Cell code = OpenCode(kind);
     const QString letter = QString::fromLatin1(InfoOf(kind).letter.data(), 1);
     for (int number = 1; number <= InfoOf(kind).count; ++number) {
-        const QString name = letter + QString::number(number);
-        const bool defined = HasCoil(kind, number);
+        const auto name = [&] { return letter + QString::number(number); };
+        const bool defined = Index().HasCoil(kind, number);
         for (int line = 0; line < kLineCount && !defined; ++line) {
             for (int slot = 1; slot <= 3; ++slot) {
                 const Cell element = ContactAt(line, slot);
                 if ((element == code || element == code + kClosedOffset) &&
                     ContactOperandAt(line, slot) == OperandCode(number)) {
                     Report(5, line + 1, ErrorPlace::Contact, slot,
-                           Say("Coil ", "Bobina ") + name +
+                           Say("Coil ", "Bobina ") + name() +
                                Say(" should be defined, since it is used as a contact",
                                    " deve ser definido já que é usado como contato."));
                 }
             }
         }
-        const int direct = CountCoils(kind, number, CoilFunction::Direct);
-        const int pulse = CountCoils(kind, number, CoilFunction::Pulse);
-        const int set = CountCoils(kind, number, CoilFunction::Set);
-        const int reset = CountCoils(kind, number, CoilFunction::Reset);
-        const QString moreThanOnce =
-            Say("Coil ", "Bobina ") + name + Say(" is assigned more than once", " atribuída mais de uma vez");
-        const QString multipleWays =
-            Say("Coil ", "Bobina ") + name + Say(" is assigned in multiple ways", " atribuída de várias maneiras");
+        const int direct = Index().CountCoils(kind, number, CoilFunction::Direct);
+        const int pulse = Index().CountCoils(kind, number, CoilFunction::Pulse);
+        const int set = Index().CountCoils(kind, number, CoilFunction::Set);
+        const int reset = Index().CountCoils(kind, number, CoilFunction::Reset);
+        const auto moreThanOnce = [&] {
+            return Say("Coil ", "Bobina ") + name() + Say(" is assigned more than once", " atribuída mais de uma vez");
+        };
+        const auto multipleWays = [&] {
+            return Say("Coil ", "Bobina ") + name() +
+                   Say(" is assigned in multiple ways", " atribuída de várias maneiras");
+        };
         if (direct >= 2) {
-            Report(6, 0, ErrorPlace::None, 0, moreThanOnce);
+            Report(6, 0, ErrorPlace::None, 0, moreThanOnce());
         } else if (direct == 1 && pulse + set + reset >= 1) {
-            Report(7, 0, ErrorPlace::None, 0, multipleWays);
+            Report(7, 0, ErrorPlace::None, 0, multipleWays());
         } else if (direct == 0 && pulse >= 2) {
-            Report(6, 0, ErrorPlace::None, 0, moreThanOnce);
+            Report(6, 0, ErrorPlace::None, 0, moreThanOnce());
         } else if (direct == 0 && pulse == 1 && set + reset >= 1) {
-            Report(7, 0, ErrorPlace::None, 0, multipleWays);
+            Report(7, 0, ErrorPlace::None, 0, multipleWays());
         } else if (direct == 0 && pulse == 0 && set + reset >= 1 && !(set == 1 && reset == 1)) {
             Report(8, 0, ErrorPlace::None, 0,
-                   Say("Coil ", "Bobina  ") + name +
+                   Say("Coil ", "Bobina  ") + name() +
                        Say(" Set/ Reset Improper", " armada / definição / reiniciar imprópria"));
         }
     }
@@ -98,9 +101,10 @@ void CheckCoilAssignments(ElementKind kind) {
 
 void CheckTimers() {
     for (int n = 1; n <= kTimerCount; ++n) {
-        CheckInputCoil(ElementKind::T, n, CoilFunction::Trigger, {CoilFunction::Reset},
-                       Numbered("Timer T", "Temporizador - T", n, " must have Trigger input in Coil column",
-                                " deve ter acionador da conta na coluna da bobina"));
+        CheckInputCoil(ElementKind::T, n, CoilFunction::Trigger, {CoilFunction::Reset}, [n] {
+            return Numbered("Timer T", "Temporizador - T", n, " must have Trigger input in Coil column",
+                            " deve ter acionador da conta na coluna da bobina");
+        });
     }
     // Whatever the coil's element, a trigger coil takes its timer from its operand.
     for (int line = 0; line < kLineCount; ++line) {
@@ -116,32 +120,38 @@ void CheckTimers() {
         }
     }
     for (int n = 1; n <= kTimerCount; ++n) {
-        CheckOnce(ElementKind::T, n, CoilFunction::Trigger, 11,
-                  Numbered("Timer T", "O acionador do temporizador T", n, " Trigger is used more than then once",
-                           " está sendo usado mais de uma vez"));
-        CheckOnce(ElementKind::T, n, CoilFunction::Reset, 12,
-                  Numbered("Timer T", "O reiniciar do temporizador T", n, " Reset is used more than then once",
-                           " está sendo usado mais de uma vez"));
+        CheckOnce(ElementKind::T, n, CoilFunction::Trigger, 11, [n] {
+            return Numbered("Timer T", "O acionador do temporizador T", n, " Trigger is used more than then once",
+                            " está sendo usado mais de uma vez");
+        });
+        CheckOnce(ElementKind::T, n, CoilFunction::Reset, 12, [n] {
+            return Numbered("Timer T", "O reiniciar do temporizador T", n, " Reset is used more than then once",
+                            " está sendo usado mais de uma vez");
+        });
     }
 }
 
 void CheckCounters() {
     CheckCoilsOfUnusedBlocks(ElementKind::C, gbytCounterParams, 25, "Counter - C", "Contador - C");
     for (int n = 1; n <= kCounterCount; ++n) {
-        CheckInputCoil(ElementKind::C, n, CoilFunction::Count, {CoilFunction::Reset, CoilFunction::Direction},
-                       Numbered("Counter C", "Contador C", n, " must have Count input in Coil column",
-                                " deve ter a entrada da conta na coluna da bobina"));
+        CheckInputCoil(ElementKind::C, n, CoilFunction::Count, {CoilFunction::Reset, CoilFunction::Direction}, [n] {
+            return Numbered("Counter C", "Contador C", n, " must have Count input in Coil column",
+                            " deve ter a entrada da conta na coluna da bobina");
+        });
     }
     for (int n = 1; n <= kCounterCount; ++n) {
-        CheckOnce(ElementKind::C, n, CoilFunction::Count, 13,
-                  Numbered("Counter C", "Contador C", n, " Count Input is used more than then once",
-                           " Entrada da conta está sendo usada mais de uma vez"));
-        CheckOnce(ElementKind::C, n, CoilFunction::Reset, 14,
-                  Numbered("Counter C", "Contador C", n, " Reset is used more than then once",
-                           " Reiniciar está sendo usado mais de uma vez"));
-        CheckOnce(ElementKind::C, n, CoilFunction::Direction, 15,
-                  Numbered("Counter C", "Contador C", n, " Direction is used more than then once",
-                           "  Direção está sendo usada mais de uma vez"));
+        CheckOnce(ElementKind::C, n, CoilFunction::Count, 13, [n] {
+            return Numbered("Counter C", "Contador C", n, " Count Input is used more than then once",
+                            " Entrada da conta está sendo usada mais de uma vez");
+        });
+        CheckOnce(ElementKind::C, n, CoilFunction::Reset, 14, [n] {
+            return Numbered("Counter C", "Contador C", n, " Reset is used more than then once",
+                            " Reiniciar está sendo usado mais de uma vez");
+        });
+        CheckOnce(ElementKind::C, n, CoilFunction::Direction, 15, [n] {
+            return Numbered("Counter C", "Contador C", n, " Direction is used more than then once",
+                            "  Direção está sendo usada mais de uma vez");
+        });
     }
 }
 
@@ -231,8 +241,8 @@ void CheckCompareCounters() {
                    prefix + QString::number(n) + Say(", Counter", ", Contador C") + QString::number(counter) +
                        Say(", must be defined in Coil column", " deve ter a entrada da conta na coluna da bobina"));
         };
-        if (!HasCoil(ElementKind::C, first)) undefined(first);
-        if (twoCounters && !HasCoil(ElementKind::C, second)) undefined(second);
+        if (!Index().HasCoil(ElementKind::C, first)) undefined(first);
+        if (twoCounters && !Index().HasCoil(ElementKind::C, second)) undefined(second);
     });
 }
 

@@ -41,11 +41,11 @@ void CheckItemData(std::span<const Byte> text, int message) {
     for (int position = 0; position < kMessageLength; ++position) {
         if (text[position] != kItemMarker) continue;
         const MessageItem item = ItemAt(text, position);
-        if (item.Is(ItemKind::Timer) && !IsNamedByContact(ElementKind::T, item.number, true)) {
+        if (item.Is(ItemKind::Timer) && !Index().IsNamed(ElementKind::T, item.number)) {
             Report(0, 0, ErrorPlace::None, 0,
                    MessagePrefix(message) + " " + TimerLabel(item.field) +
                        QString(" data for Timer T%1").arg(item.number));
-        } else if (item.Is(ItemKind::Counter) && !IsNamedByContact(ElementKind::C, item.number, true)) {
+        } else if (item.Is(ItemKind::Counter) && !Index().IsNamed(ElementKind::C, item.number)) {
             Report(
                 0, 0, ErrorPlace::None, 0,
                 MessagePrefix(message) + CounterLabel(item.field) + QString(" data for Counter C%1").arg(item.number));
@@ -79,13 +79,13 @@ void CheckItemLayout(std::span<const Byte> text, int message) {
 
 void CheckTextMessages() {
     for (int m = 1; m <= kMessageCount; ++m) {
-        if (CountCoils(ElementKind::X, m, CoilFunction::Direct) > 1) {
+        if (Index().CountCoils(ElementKind::X, m, CoilFunction::Direct) > 1) {
             Report(16, 0, ErrorPlace::None, 0,
                    Say("Text X", "Texto X") + QString::number(m) +
                        Say(" Trigger Input is used more than then once",
                            " acionador da conta está sendo usada mais de uma vez"));
         }
-        if (CountCoils(ElementKind::X, m, CoilFunction::Reset) > 1) {
+        if (Index().CountCoils(ElementKind::X, m, CoilFunction::Reset) > 1) {
             Report(17, 0, ErrorPlace::None, 0,
                    Say("Text X ", "O reiniciar do Texto X") + QString::number(m) +
                        Say(" Reset is used more than then once", " está sendo usado mais de uma vez"));

@@ -6,6 +6,9 @@
 #include "core/error_list.h"
 #include "core/ladder_scan.h"
 
+// Where the program names each element, gathered at the start of the pass.
+const LadderIndex& Index();
+
 // Adds one "Error" row.
 void Report(int code, int line, ErrorPlace place, int column, const QString& text);
 // The text in English, or in Portuguese while that is the language.

@@ -19,7 +19,6 @@ struct StageFailed {};
 
 [[noreturn]] void Fail(int number, const QString& text) {
     ShowMessage(QString("Error Number: %1\n%2").arg(number).arg(text), Icon::Warning);
-    DumpCompiledNetworks();
     throw StageFailed{};
 }
 
@@ -280,7 +279,7 @@ int GetImageIndex(int cellIndex) {
     return (IsClosedCode(element) ? info.closedStateBase : info.stateBase) + *index;
 }
 
-bool CompileProgram() {
+bool BuildCompiledNetwork() {
     CompiledNetwork& net = Net();
     try {
         CheckImproperConnections();
@@ -302,8 +301,13 @@ bool CompileProgram() {
         ShowMessage(DescriptionOf(fault), Icon::Critical);
         return false;
     }
-    DumpCompiledNetworks();
     return true;
+}
+
+bool CompileProgram() {
+    const bool built = BuildCompiledNetwork();
+    DumpCompiledNetworks();
+    return built;
 }
 
 bool FindNumBlocksUsed() {

@@ -2,8 +2,11 @@
 // A stage that cannot build stops the compile with a numbered message that names the line.
 #pragma once
 
-// True when every stage succeeded.
+// True when every stage succeeded. Writes the dump, whatever the result.
 bool CompileProgram();
+
+// The stages alone, without the dump.
+bool BuildCompiledNetwork();
 
 // The gate before a simulation, a transfer and the device simulator: compiles, then reads the last check's rows.
 // True means that the caller must not go on; the user has been told.

@@ -10,37 +10,62 @@ bool IsCoilOf(int line, ElementKind kind, int number) {
     return CoilElementAt(line) == OpenCode(kind) && CoilOperandAt(line) == OperandCode(number);
 }
 
-int CountCoils(ElementKind kind, int number, CoilFunction function) {
-    int count = 0;
-    for (int line = 0; line < kLineCount; ++line) {
-        if (IsCoilOf(line, kind, number) && CoilFunctionAt(line) == Code(function)) ++count;
+namespace {
+
+constexpr std::array<CoilFunction, 8> kIndexedFunctions{
+    CoilFunction::None,  CoilFunction::Direct,  CoilFunction::Pulse, CoilFunction::Set,
+    CoilFunction::Reset, CoilFunction::Trigger, CoilFunction::Count, CoilFunction::Direction};
+
+}  // namespace
+
+int LadderIndex::FunctionSlot(Cell function) {
+    for (int slot = 1; slot < kFunctions; ++slot) {
+        if (Code(kIndexedFunctions[slot]) == function) return slot;
     }
-    return count;
+    return 0;
 }
 
-bool HasCoil(ElementKind kind, int number) {
-    for (int line = 0; line < kLineCount; ++line) {
-        if (IsCoilOf(line, kind, number)) return true;
-    }
-    return false;
+bool LadderIndex::InRange(ElementKind kind, int number) const {
+    return number >= 1 && number <= InfoOf(kind).count;
 }
 
-std::optional<Slot> FirstContactNaming(ElementKind kind, int number) {
+LadderIndex::LadderIndex() {
     for (int line = 0; line < kLineCount; ++line) {
         for (int slot = 1; slot <= 3; ++slot) {
-            if (IsKind(ContactAt(line, slot), kind) && ContactOperandAt(line, slot) == OperandCode(number)) {
-                return Slot{line, slot};
-            }
+            const auto kind = KindOfCode(ContactAt(line, slot));
+            const int number = ContactOperandAt(line, slot) - kOperandBase;
+            if (!kind || !InRange(*kind, number)) continue;
+            auto& first = entries_[static_cast<int>(*kind)][number - 1].firstContact;
+            if (!first) first = Slot{line, slot};
         }
+        const Cell element = CoilElementAt(line);
+        const auto kind = KindOfCode(element);
+        const int number = CoilOperandAt(line) - kOperandBase;
+        if (!kind || !InRange(*kind, number)) continue;
+        Entry& entry = entries_[static_cast<int>(*kind)][number - 1];
+        entry.namedByCoil = true;
+        if (element == OpenCode(*kind)) entry.coils[FunctionSlot(CoilFunctionAt(line))]++;
     }
-    return std::nullopt;
 }
 
-bool IsNamedByContact(ElementKind kind, int number, bool orCoil) {
-    if (FirstContactNaming(kind, number)) return true;
-    if (!orCoil) return false;
-    for (int line = 0; line < kLineCount; ++line) {
-        if (IsKind(CoilElementAt(line), kind) && CoilOperandAt(line) == OperandCode(number)) return true;
-    }
-    return false;
+int LadderIndex::CountCoils(ElementKind kind, int number, CoilFunction function) const {
+    if (!InRange(kind, number)) return 0;
+    return entries_[static_cast<int>(kind)][number - 1].coils[FunctionSlot(Code(function))];
+}
+
+bool LadderIndex::HasCoil(ElementKind kind, int number) const {
+    if (!InRange(kind, number)) return false;
+    const auto& coils = entries_[static_cast<int>(kind)][number - 1].coils;
+    return std::any_of(coils.begin(), coils.end(), [](std::uint8_t count) { return count > 0; });
+}
+
+std::optional<Slot> LadderIndex::FirstContactNaming(ElementKind kind, int number) const {
+    if (!InRange(kind, number)) return std::nullopt;
+    return entries_[static_cast<int>(kind)][number - 1].firstContact;
+}
+
+bool LadderIndex::IsNamed(ElementKind kind, int number) const {
+    if (!InRange(kind, number)) return false;
+    const Entry& entry = entries_[static_cast<int>(kind)][number - 1];
+    return entry.firstContact || entry.namedByCoil;
 }

@@ -31,16 +31,33 @@ inline Cell CoilOperandAt(int line) {
     return gintLadderCells[CellIndex(line, kCoilOperandColumn)];
 }
 
+// Where each element is named, gathered in one pass, so that rules which ask for every block need not walk the
+// whole ladder each time. Numbers are 1-based; a number outside its kind's range is never found.
+class LadderIndex {
+public:
+    LadderIndex();
+
+    int CountCoils(ElementKind kind, int number, CoilFunction function) const;
+    bool HasCoil(ElementKind kind, int number) const;
+    std::optional<Slot> FirstContactNaming(ElementKind kind, int number) const;
+    // A contact, or a coil of either code, names it.
+    bool IsNamed(ElementKind kind, int number) const;
+
+private:
+    static constexpr int kFunctions = 8;
+    static int FunctionSlot(Cell function);
+    bool InRange(ElementKind kind, int number) const;
+
+    struct Entry {
+        std::array<std::uint8_t, kFunctions> coils{};
+        std::optional<Slot> firstContact;
+        bool namedByCoil = false;
+    };
+    std::array<std::array<Entry, 64>, kElementKindCount> entries_;
+};
+
 // Every contact slot, line by line and column by column.
 void ForEachContact(const std::function<void(const Slot&, Cell element, Cell operand)>& visit);
 
 // Whether the line's coil is the element (normally-open code) with that 1-based number, whatever its function.
 bool IsCoilOf(int line, ElementKind kind, int number);
-
-// The lines whose coil is of the element with the function.
-int CountCoils(ElementKind kind, int number, CoilFunction function);
-bool HasCoil(ElementKind kind, int number);
-
-// Whether a contact (or, with coils, also a coil) names the element with that 1-based number.
-bool IsNamedByContact(ElementKind kind, int number, bool orCoil = false);
-std::optional<Slot> FirstContactNaming(ElementKind kind, int number);

@@ -1,0 +1,64 @@
+#include "support/test_clock.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+
+TestClock::TestClock() : local_{.year = 2026, .month = 1, .day = 5, .weekday = 1, .hour = 8, .minute = 0, .second = 0} {
+    SetClock(this);
+}
+
+TestClock::~TestClock() {
+    SetClock(nullptr);
+}
+
+void TestClock::Schedule(Timer& timer, Duration interval) {
+    Cancel(timer);
+    due_.push_back({&timer, now_ + interval, interval});
+}
+
+void TestClock::Cancel(Timer& timer) {
+    std::erase_if(due_, [&](const Due& due) { return due.timer == &timer; });
+}
+
+std::vector<TestClock::Due>::iterator TestClock::NextDue() {
+    return std::ranges::min_element(due_, {}, &Due::at);
+}
+
+void TestClock::MoveTo(Duration moment) {
+    if (moment <= now_) return;
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(moment).count() -
+                         std::chrono::duration_cast<std::chrono::seconds>(now_).count();
+    now_ = moment;
+    if (seconds == 0) return;
+    const QDateTime next = QDateTime(local_.Date(), local_.Time()).addSecs(seconds);
+    local_ = {.year = next.date().year(),
+              .month = next.date().month(),
+              .day = next.date().day(),
+              .weekday = next.date().dayOfWeek(),
+              .hour = next.time().hour(),
+              .minute = next.time().minute(),
+              .second = next.time().second()};
+}
+
+void TestClock::Advance(Duration duration) {
+    const Duration end = now_ + duration;
+    while (!due_.empty() && NextDue()->at <= end) {
+        const auto due = NextDue();
+        Timer* timer = due->timer;
+        MoveTo(due->at);
+        due->at += due->interval;
+        timer->Tick();  // a one-shot timer cancels itself
+    }
+    MoveTo(end);
+}
+
+void TestClock::Pump(Duration longestSleep) {
+    QCoreApplication::processEvents();
+    if (!jumps_ || longestSleep <= 0ms) return;
+    const Duration limit = now_ + longestSleep;
+    if (!due_.empty() && NextDue()->at <= limit) {
+        Advance(NextDue()->at - now_);
+    } else {
+        Advance(longestSleep);
+    }
+}

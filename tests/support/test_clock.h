@@ -1,0 +1,44 @@
+// A clock that tests move. Time stands still until a test advances it, or until a wait pumps messages: then it
+// jumps to the next timer that is due, so a wait for a time-out ends at once and at the exact moment.
+#pragma once
+
+#include <vector>
+
+#include "platform/clock.h"
+
+class TestClock final : public Clock {
+public:
+    // Starts on Monday 2026-01-05 at 08:00:00, and takes over from the system clock while it lives.
+    TestClock();
+    ~TestClock() override;
+    TestClock(const TestClock&) = delete;
+    TestClock& operator=(const TestClock&) = delete;
+
+    void SetLocalTime(const LocalTime& time) { local_ = time; }
+    // Moves both clocks on, firing each timer that falls due on the way, in order. The calendar follows.
+    void Advance(Duration duration);
+
+    // Off, a pump only handles the events that wait, for tests whose events come from outside (a serial port).
+    void SetJumpsWhenWaiting(bool jumps) { jumps_ = jumps; }
+
+    LocalTime Now() const override { return local_; }
+    Duration Monotonic() const override { return now_; }
+    void Schedule(Timer& timer, Duration interval) override;
+    void Cancel(Timer& timer) override;
+    void Pump(Duration longestSleep) override;
+
+private:
+    struct Due {
+        Timer* timer;
+        Duration at;
+        Duration interval;
+    };
+
+    void MoveTo(Duration moment);
+    std::vector<Due>::iterator NextDue();
+
+    Duration now_{};
+    LocalTime local_;
+    std::vector<Due> due_;
+    bool jumps_ = true;
+};
