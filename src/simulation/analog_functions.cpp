@@ -25,7 +25,7 @@ AnalogOutcome CompareAnalog(int op, int f1, int f2) {
     const int d = f1 - f2;
     switch (static_cast<Comparison>(op)) {
         case Comparison::Greater: return OnWhen(f1 > f2, f1 < f2 || AtAnEnd(f1, f2));
-        case Comparison::Less: return OnWhen(f1 < f2, f1 > f2 || AtAnEnd(f1, f2));
+        case Comparison::Less: return OnWhen(f1<f2, f1> f2 || AtAnEnd(f1, f2));
         case Comparison::GreaterOrEqual: return OnWhen(d >= 0, d <= -2);
         case Comparison::LessOrEqual: return OnWhen(d <= 0, d >= 2);
         case Comparison::Equal: return OnWhen(d == 0, d <= -2 || d >= 2);

@@ -47,7 +47,8 @@ VisibleCell GridPosToCell(int cellIndex, int topLine) {
 
 LiveView ComputeLiveView(int topLine, int cursorCell) {
     const bool cursorShown = cursorCell >= 0 && cursorCell <= kLastCursorCell &&
-                             cursorCell / kCellsPerLine >= topLine && cursorCell / kCellsPerLine < topLine + kVisibleLines;
+                             cursorCell / kCellsPerLine >= topLine &&
+                             cursorCell / kCellsPerLine < topLine + kVisibleLines;
     const VisibleCell cursor = cursorShown ? GridPosToCell(cursorCell, topLine) : VisibleCell{CellKind::Connection, -1};
 
     LiveView view;

@@ -30,8 +30,7 @@ const Timeline kTimelines[] = {
     {"FixedPulse", TimerMode::FixedPulse, 3, 0, "0110000011110", "", "0011100001110"},
     {"FixedPulseHeld", TimerMode::FixedPulse, 3, 0, "0111111110", "", "0011100000"},
     // D: flashes P1 on, P2 off until a reset, whatever the trigger does.
-    {"FlasherUntilReset", TimerMode::FlasherUntilReset, 3, 2, "01000000000000", "00000000000010",
-     "00111001110010"},
+    {"FlasherUntilReset", TimerMode::FlasherUntilReset, 3, 2, "01000000000000", "00000000000010", "00111001110010"},
     // E and F: flash while triggered; a reset holds the output off until a new press.
     {"FlasherOnFirst", TimerMode::FlasherOnFirst, 3, 2, "011111111000", "", "001110011100"},
     {"FlasherOnFirstReset", TimerMode::FlasherOnFirst, 3, 2, "0111111000111", "0001", "0011000000011"},
@@ -52,8 +51,7 @@ const Timeline kTimelines[] = {
     {"OnAndOffDelayResetWhileHeld", TimerMode::OnAndOffDelay, 3, 0, "0111111110", "0000001000", "0000111110"},
     // M: a pulse after each edge of the trigger; a reset released while the trigger is off gives one more.
     {"PulseAtBothEdges", TimerMode::PulseAtBothEdges, 2, 0, "0111110000000", "", "0010001100000"},
-    {"PulseAtBothEdgesAfterReset", TimerMode::PulseAtBothEdges, 2, 0, "01100000000", "00010000000",
-     "00110100000"},
+    {"PulseAtBothEdgesAfterReset", TimerMode::PulseAtBothEdges, 2, 0, "01100000000", "00010000000", "00110100000"},
 };
 
 void PrintTo(const Timeline& line, std::ostream* out) {

@@ -1,7 +1,7 @@
 #include "shell/app/main_window.h"
 
-#include "shell/app/wiring.h"
 #include "platform/user.h"
+#include "shell/app/wiring.h"
 #include "shell/ui/commands.h"
 #include "shell/window_place.h"
 

@@ -126,7 +126,8 @@ void SimulatedIoWindow::ShowModelAndModules() {
 void SimulatedIoWindow::ShowState() {
     for (int input = 0; input < kSimulatedInputCount; ++input) {
         if (inputs_[input]->isChecked() != gblnSimulatedInputs[input]) {
-            ShowQuietly<QAbstractButton, bool>(inputs_[input], gblnSimulatedInputs[input], &QAbstractButton::setChecked);
+            ShowQuietly<QAbstractButton, bool>(inputs_[input], gblnSimulatedInputs[input],
+                                               &QAbstractButton::setChecked);
         }
     }
     for (int analog = 0; analog < kAnalogInputCount; ++analog) {
