@@ -41,6 +41,12 @@ void ClearAnalogValues() {
     for (int analog = 0; analog < kAnalogInputCount; ++analog) SetAnalogValue(analog, 0);
 }
 
+void ClearSimulatedIo() {
+    ClearAnalogValues();
+    gblnSimulatedInputs.fill(false);
+    gblnOutputLamps.fill(false);
+}
+
 QString AnalogValueText(int analog) {
     const int value = IsAnalog(analog) ? gintAnalogInputs[analog] : 0;
     return QString("V%1 = %2").arg(analog + 1).arg(value, 4, 10, QChar('0'));

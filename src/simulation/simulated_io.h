@@ -46,5 +46,8 @@ void SetAnalogValue(int analog, int value);
 // The state at the end of a simulation: every analog value 0, which also clears inputs 7 and 8 of every row.
 void ClearAnalogValues();
 
+// Every switch off and every lamp dark, as the window shows itself at the start of a run.
+void ClearSimulatedIo();
+
 // "V3 = 0512"
 QString AnalogValueText(int analog);

@@ -27,6 +27,7 @@ bool PrepareSimulation() {
     if (HasProgramErrors()) return false;
 
     windowsArranged = true;
+    ClearSimulatedIo();
     InitSimulationState();
     emit TheSimulationEvents().SimulationStarted();
     UpdateBlockUsage();
