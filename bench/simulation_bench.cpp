@@ -1,7 +1,6 @@
 // The simulation on a full 250-line program with every block in use: one scan, and the running loop with its
 // passes a second, the share of a core it takes and whether its memory grows.
 #include <benchmark/benchmark.h>
-
 #include <sys/resource.h>
 
 #include <atomic>

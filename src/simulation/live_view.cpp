@@ -4,18 +4,6 @@
 #include "core/run_state.h"
 #include "simulation/scan_state.h"
 
-namespace {
-
-constexpr int kLastCursorCell = kCellCount - 2;
-
-std::uint32_t ColourOf(bool on, bool cursor, CellKind kind) {
-    if (cursor) return on ? LiveColour::CursorOn : LiveColour::CursorOff;
-    if (on) return LiveColour::On;
-    return kind == CellKind::Coil ? LiveColour::CoilOff : LiveColour::ContactOff;
-}
-
-}  // namespace
-
 int GetElementState(Cell code, int n) {
     const auto kind = KindOfCode(code);
     if (!kind || n < 0 || n >= InfoOf(*kind).count) return 0;
@@ -35,43 +23,33 @@ bool IsCoilLit(int line) {
     return IsGroupOn((*map)[n]);
 }
 
-VisibleCell GridPosToCell(int cellIndex, int topLine) {
-    const int line = cellIndex / kCellsPerLine;
-    const int column = cellIndex % kCellsPerLine;
-    const int row = line - topLine;
-    if (column >= kCoilFunctionColumn) return {CellKind::Coil, ((row % kVisibleLines) + kVisibleLines) % kVisibleLines};
-    const int slot = column / 3;
-    const CellKind kind = column % 3 == 2 ? CellKind::Connection : CellKind::Contact;
-    return {kind, (((row * 3) % kVisibleContacts) + kVisibleContacts) % kVisibleContacts + slot};
-}
-
-LiveView ComputeLiveView(int topLine, int cursorCell) {
-    const bool cursorShown = cursorCell >= 0 && cursorCell <= kLastCursorCell &&
-                             cursorCell / kCellsPerLine >= topLine &&
-                             cursorCell / kCellsPerLine < topLine + kVisibleLines;
-    const VisibleCell cursor = cursorShown ? GridPosToCell(cursorCell, topLine) : VisibleCell{CellKind::Connection, -1};
-
-    LiveView view;
-    for (int row = 0; row < kVisibleLines; ++row) {
+LiveStates ComputeLiveStates(int topLine) {
+    LiveStates states;
+    for (int row = 0; row < kLiveLines; ++row) {
         const int line = topLine + row;
-        const bool exists = line >= 0 && line < kLineCount;
-        for (int slot = 0; slot < 3; ++slot) {
-            const int cell = exists ? CellIndex(line, kContactColumns[slot]) : 0;
-            const bool on = exists && GetElementState(gintLadderCells[cell], OperandIndex(gintLadderCells[cell + 1]));
-            const int visible = row * 3 + slot;
-            const bool isCursor = cursor.kind == CellKind::Contact && cursor.index == visible;
-            view.contacts[visible] = ColourOf(on, isCursor, CellKind::Contact);
+        if (line < 0 || line >= kLineCount) {
+            states.coils[row] = CoilShown::NoCoil;
+            continue;
         }
-        const bool hasCoil = exists && gintLadderCells[CellIndex(line, kCoilElementColumn)] != kEmptyCell;
-        const bool isCursor = cursor.kind == CellKind::Coil && cursor.index == row;
-        view.coils[row] = hasCoil ? ColourOf(IsCoilLit(line), isCursor, CellKind::Coil) : LiveColour::CoilOff;
+        for (int slot = 0; slot < 3; ++slot) {
+            const int cell = CellIndex(line, kContactColumns[slot]);
+            states.contacts[row * 3 + slot] =
+                GetElementState(gintLadderCells[cell], OperandIndex(gintLadderCells[cell + 1])) == 1;
+        }
+        const bool hasCoil = gintLadderCells[CellIndex(line, kCoilElementColumn)] != kEmptyCell;
+        states.coils[row] = !hasCoil ? CoilShown::NoCoil : IsCoilLit(line) ? CoilShown::On : CoilShown::Off;
     }
-    return view;
+    return states;
 }
 
-LiveView IdleView() {
-    LiveView view;
-    view.contacts.fill(LiveColour::ContactOff);
-    view.coils.fill(LiveColour::CoilOff);
-    return view;
+std::uint32_t ContactColour(bool on, bool holdsCursor) {
+    if (holdsCursor) return on ? LiveColour::CursorOn : LiveColour::CursorOff;
+    return on ? LiveColour::On : LiveColour::ContactOff;
+}
+
+std::uint32_t CoilColour(CoilShown shown, bool holdsCursor) {
+    if (shown == CoilShown::NoCoil) return LiveColour::CoilOff;
+    const bool on = shown == CoilShown::On;
+    if (holdsCursor) return on ? LiveColour::CursorOn : LiveColour::CursorOff;
+    return on ? LiveColour::On : LiveColour::CoilOff;
 }

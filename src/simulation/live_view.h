@@ -1,6 +1,6 @@
-// What the live view paints on the ten visible ladder lines during a simulation: each contact in an "on" colour
-// while its element is on, each coil while the group that drives it is on, and the cell of the editor cursor in
-// colours of its own. The editor's cell painter draws the cells; this file only decides their background.
+// What the live view shows on the ten visible ladder lines during a simulation: which contacts conduct (their
+// element is on, or off for a normally-closed contact) and which coils have their condition on, and the colours
+// that say so. The editor's grid paints the cells; simulation/ui tells it the colours after each scan.
 #pragma once
 
 #include <array>
@@ -8,8 +8,8 @@
 
 #include "core/ladder_cells.h"
 
-inline constexpr int kVisibleLines = 10;
-inline constexpr int kVisibleContacts = kVisibleLines * 3;
+inline constexpr int kLiveLines = 10;
+inline constexpr int kLiveContacts = kLiveLines * 3;
 
 // Backgrounds as 0xRRGGBB.
 struct LiveColour {
@@ -20,8 +20,6 @@ struct LiveColour {
     static constexpr std::uint32_t CursorOn = 0xC0C0FF;    // lavender
 };
 
-enum class CellKind { Contact = 0, Connection = 1, Coil = 2 };
-
 // The state (0 or 1) of an element code and 0-based number; 0 for an empty cell, a joining link or a code that
 // names no element. A normally-closed code reads the complemented entry.
 int GetElementState(Cell code, int n);
@@ -30,23 +28,16 @@ int GetElementState(Cell code, int n);
 // no group drives and a pair of element and function without a coil map are never lit.
 bool IsCoilLit(int line);
 
-struct VisibleCell {
-    CellKind kind = CellKind::Contact;
-    int index = 0;  // contact 0-29, connection 0-29 or coil 0-9
+enum class CoilShown : std::uint8_t { Off, On, NoCoil };
+
+// The states of the visible lines from topLine on: contact 3 x row + slot, coil by row.
+struct LiveStates {
+    std::array<bool, kLiveContacts> contacts{};
+    std::array<CoilShown, kLiveLines> coils{};
 };
 
-// The visible cell of a program cell index, for the editor showing topLine first.
-VisibleCell GridPosToCell(int cellIndex, int topLine);
+LiveStates ComputeLiveStates(int topLine);
 
-// The backgrounds of the ten visible lines.
-struct LiveView {
-    std::array<std::uint32_t, kVisibleContacts> contacts{};
-    std::array<std::uint32_t, kVisibleLines> coils{};
-};
-
-// Recomputes every visible cell from the state image, the coil groups and the cells. cursorCell is the program cell
-// index of the editor cursor; outside 0-2998 no cell is marked.
-LiveView ComputeLiveView(int topLine, int cursorCell);
-
-// The cells as the editor shows them with no simulation running.
-LiveView IdleView();
+// The background of a contact or coil in the state; a cell without a coil is always light cyan.
+std::uint32_t ContactColour(bool on, bool holdsCursor);
+std::uint32_t CoilColour(CoilShown shown, bool holdsCursor);

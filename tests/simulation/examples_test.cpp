@@ -19,7 +19,8 @@ protected:
     }
 
     // Scans every 100 ms for the time, checking the rule after each scan.
-    void RunFor(Duration time, const std::function<void()>& rule = [] {}) {
+    void RunFor(
+        Duration time, const std::function<void()>& rule = [] {}) {
         for (Duration run = 0ms; run < time; run += 100ms) {
             RunScan();
             rule();

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "editor/ui/editor_window.h"
 #include "scan_fixture.h"
 #include "shell/run_flags.h"
 #include "shell/ui/commands.h"
@@ -73,6 +74,37 @@ TEST_F(SimulationRun, TickAnInputSeeTheLampAndStop) {
     EXPECT_TRUE(ActionOf(Command::SimulateWithPc)->isEnabled());
     EXPECT_FALSE(ActionOf(Command::SimulationEnd)->isEnabled());
     EXPECT_TRUE(user.Messages().empty()) << user.Texts().join("\n").toStdString();
+}
+
+// The colour of a cell as the editor shows it, a little inside its corner where no symbol is drawn.
+QColor ShownColour(const EditorWindow& editor, VisibleCell cell) {
+    LadderGrid* grid = editor.Grid();
+    const QRect rect = grid->CellRect(cell);
+    return grid->grab(rect).toImage().pixelColor(4, 4);
+}
+
+TEST_F(SimulationRun, TheLadderShowsWhatConducts) {
+    EditorWindow editor(owner.get());
+    editor.show();
+    Load({Rung("I1").And("/I2").Coil("Q1")});
+    RefreshLadderView(Check::No);
+    const VisibleCell i1{CellKind::Contact, 0}, notI2{CellKind::Contact, 1}, q1{CellKind::Coil, 0};
+    gintEditorCursor[0] = CellIndex(0, kContactColumns[1]);  // on /I2
+    std::array<QColor, 3> beforeTick, afterTick;
+    At(10ms, [&] {
+        beforeTick = {ShownColour(editor, i1), ShownColour(editor, notI2), ShownColour(editor, q1)};
+        SetSimulatedInput(0, true);
+    });
+    At(20ms, [&] {
+        afterTick = {ShownColour(editor, i1), ShownColour(editor, notI2), ShownColour(editor, q1)};
+        RequestSimulationStop();
+    });
+    PressF5();
+    const QColor orange(255, 192, 128), white(255, 255, 255), cyan(192, 255, 255), lavender(192, 192, 255);
+    EXPECT_EQ(beforeTick, (std::array<QColor, 3>{white, lavender, cyan}));
+    EXPECT_EQ(afterTick, (std::array<QColor, 3>{orange, lavender, orange}));
+    EXPECT_EQ(ShownColour(editor, i1), white);  // the colours go with the run
+    EXPECT_EQ(ShownColour(editor, q1), cyan);
 }
 
 TEST_F(SimulationRun, APresetChangedDuringTheRunIsTakenUp) {

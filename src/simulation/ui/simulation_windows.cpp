@@ -5,14 +5,17 @@
 #include <QPointer>
 
 #include "core/run_state.h"
+#include "editor/ui/editor_window.h"
 #include "shell/run_flags.h"
 #include "shell/ui/commands.h"
 #include "simulation/simulation_control.h"
+#include "simulation/ui/live_ladder.h"
 #include "simulation/ui/simulated_io_window.h"
 
 namespace {
 
 QPointer<SimulatedIoWindow> ioWindow;
+LiveLadder liveLadder;
 
 void EnableRunCommands(bool running) {
     ActionOf(Command::SimulateWithPc)->setEnabled(!running);
@@ -63,9 +66,15 @@ void ConnectSimulationWindows(QMainWindow& owner) {
         CloseIoWindow();
         ioWindow = new SimulatedIoWindow(&owner);
         ioWindow->show();
+        EditorWindow* editor = TheEditorWindow();
+        liveLadder.Begin(editor ? editor->Grid() : nullptr);
     });
     QObject::connect(&events, &SimulationEvents::ScanCompleted, &owner, [] {
         if (ioWindow) ioWindow->ShowState();
+        liveLadder.ShowLiveStates();
     });
-    QObject::connect(&events, &SimulationEvents::SimulationEnded, &owner, [] { CloseIoWindow(); });
+    QObject::connect(&events, &SimulationEvents::SimulationEnded, &owner, [] {
+        CloseIoWindow();
+        liveLadder.End();
+    });
 }
