@@ -1,6 +1,7 @@
 #include "simulation/ui/simulated_io_window.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -40,7 +41,8 @@ SimulatedIoWindow::SimulatedIoWindow(QWidget* owner)
     SetHelpTopic(this, HelpTopic::SimulationWithPc);
     setAttribute(Qt::WA_DeleteOnClose, false);
 
-    auto* frame = Named<QWidget>("Picture2");
+    auto* frame = Named<QFrame>("Picture2");
+    frame->setFrameShape(QFrame::StyledPanel);
     auto* stack = new QVBoxLayout(frame);
     stack->setContentsMargins(4, 4, 4, 4);
     stack->setSpacing(2);
