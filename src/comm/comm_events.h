@@ -32,6 +32,8 @@ signals:
     void DeviceAnalogsRead();
     // A program read from the device replaced the one in the editor: redraw, check, select the first contact.
     void ProgramReadFromDevice();
+    // The transfer dialog closed: an open Parameters window shows the program anew.
+    void TransferDialogClosed();
 };
 
 CommEvents& TheCommEvents();

@@ -66,6 +66,7 @@ SerialPort::SerialPort() : port_(std::make_unique<QSerialPort>()) {
         if (error == QSerialPort::ResourceError) port_->close();
     });
     ApplySettings();
+    connect(&TheSettingsEvents(), &SettingsEvents::ConfigSaved, this, &SerialPort::ApplySettings);
 }
 
 SerialPort::~SerialPort() = default;
