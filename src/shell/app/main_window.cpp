@@ -10,5 +10,6 @@ MainWindow::MainWindow() {
     setWindowTitle(kApplicationName);
     setGeometry(LoadMainWindowPlace());
     new Commands(this);
+    ConnectComm(*this);
     ConnectSimulation(*this);
 }

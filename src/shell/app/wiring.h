@@ -5,4 +5,5 @@
 class MainWindow;
 
 void ConnectFileCommands(MainWindow& window);
+void ConnectComm(MainWindow& window);
 void ConnectSimulation(MainWindow& window);
