@@ -1,14 +1,13 @@
 #include "simulation/simulation_control.h"
 
-#include "simulation/device_simulation.h"
-#include "shell/texts.h"
-
 #include "core/checker.h"
 #include "core/compiler.h"
 #include "core/program_events.h"
 #include "platform/clock.h"
 #include "platform/user.h"
 #include "shell/run_flags.h"
+#include "shell/texts.h"
+#include "simulation/device_simulation.h"
 #include "simulation/pc_scan.h"
 #include "simulation/simulated_io.h"
 #include "simulation/start_state.h"

@@ -2,21 +2,20 @@
 
 #include <QEvent>
 #include <QMainWindow>
+#include <QMdiSubWindow>
 #include <QPointer>
 
-#include "core/run_state.h"
-#include <QMdiSubWindow>
-
 #include "comm/comm_events.h"
+#include "core/run_state.h"
 #include "editor/editor_view.h"
 #include "editor/ui/command_state.h"
 #include "editor/ui/editor_window.h"
 #include "editor/ui/toolbox_window.h"
-#include "simulation/device_simulation.h"
-#include "simulation/ui/device_link.h"
 #include "shell/run_flags.h"
 #include "shell/ui/commands.h"
+#include "simulation/device_simulation.h"
 #include "simulation/simulation_control.h"
+#include "simulation/ui/device_link.h"
 #include "simulation/ui/live_ladder.h"
 #include "simulation/ui/simulated_io_window.h"
 
