@@ -1,6 +1,7 @@
 #include "simulation/ui/simulated_io_window.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -160,6 +161,14 @@ void SimulatedIoWindow::showEvent(QShowEvent* event) {
         PlaceAtOwnersFoot();
     }
     ShowModelAndModules();
+}
+
+void SimulatedIoWindow::closeEvent(QCloseEvent* event) {
+    if (gblnSimRunning) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void SimulatedIoWindow::keyPressEvent(QKeyEvent* event) {

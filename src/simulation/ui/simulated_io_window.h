@@ -36,6 +36,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // The window belongs to the run: it goes when the run ends, not before.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QWidget* MakeRow(int row);
