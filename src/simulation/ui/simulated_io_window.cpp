@@ -163,6 +163,11 @@ void SimulatedIoWindow::showEvent(QShowEvent* event) {
     ShowModelAndModules();
 }
 
+void SimulatedIoWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) ShowModelAndModules();
+}
+
 void SimulatedIoWindow::closeEvent(QCloseEvent* event) {
     if (gblnSimRunning) {
         event->ignore();

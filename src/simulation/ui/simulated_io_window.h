@@ -38,6 +38,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     // The window belongs to the run: it goes when the run ends, not before.
     void closeEvent(QCloseEvent* event) override;
+    // Each activation shows the model, the fitted modules and whether the rows take input as they are now.
+    void changeEvent(QEvent* event) override;
 
 private:
     QWidget* MakeRow(int row);
