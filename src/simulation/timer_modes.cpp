@@ -1,3 +1,4 @@
+// Modes A, B, C and G, and the evaluation of all 16 timers by their modes.
 #include "simulation/timer_modes.h"
 
 #include <array>
@@ -17,81 +18,6 @@ constexpr std::array<Evaluator, 13> kEvaluators{
 // The flashers and the delayed pulse show which preset runs; the others always show their one preset.
 bool ShowsPhase(int mode) {
     return mode >= static_cast<int>(TimerMode::FlasherUntilReset) && mode <= static_cast<int>(TimerMode::DelayedPulse);
-}
-
-// State 0 of modes C and D: the trigger starts the timer, after a re-arm only on a new rising edge.
-void StartOnTriggerOrEdge(const TimerWords& w) {
-    if (!w.rearm) {
-        if (w.TriggerOn()) {
-            w.state = 1;
-            w.Start();
-        }
-    } else if (w.RisingEdge()) {
-        w.state = 1;
-        w.Start();
-        w.rearm = false;
-    }
-    w.Output(false);
-    w.elapsed = 0;
-    w.ClearFlags();
-}
-
-// A new time base stops the timer, and it waits for a new rising edge.
-bool StopOnNewBase(const TimerWords& w) {
-    if (!w.baseChanged) return false;
-    w.baseChanged = false;
-    w.state = 0;
-    w.rearm = true;
-    return true;
-}
-
-// Modes E and F: the two phases of the flasher while the trigger holds.
-void EvaluateFlasher(int t, int firstPhase) {
-    const TimerWords w(t);
-    switch (w.state) {
-        case 0:
-            if (w.TriggerOn()) {
-                w.state = static_cast<std::int16_t>(firstPhase);
-                w.Start();
-            }
-            w.Output(false);
-            w.elapsed = 0;
-            w.ClearFlags();
-            return;
-        case 1:
-            if (w.baseChanged) {
-                w.baseChanged = false;
-                w.state = 0;
-                w.rearm = false;
-                return;
-            }
-            w.Output(true);
-            w.Advance(w.P1());
-            if (w.Reached(w.P1())) {
-                w.state = 2;
-                w.Start();
-            }
-            break;
-        case 2:
-            w.Output(false);
-            w.Advance(w.P2());
-            if (w.Reached(w.P2())) {
-                w.state = 1;
-                w.Start();
-            }
-            break;
-        case 3:
-            if (!w.TriggerOn()) w.state = 0;
-            if (w.Reset()) w.elapsed = 0;
-            w.Output(false);
-            return;
-        default: return;
-    }
-    if (!w.TriggerOn()) w.state = 0;
-    if (w.Reset()) {
-        w.state = 3;
-        w.elapsed = 0;
-    }
 }
 
 }  // namespace
@@ -224,41 +150,6 @@ void EvaluateTimerModeC(int t) {
         default: break;
     }
     if (w.Reset()) w.state = 0;
-}
-
-void EvaluateTimerModeD(int t) {
-    const TimerWords w(t);
-    switch (w.state) {
-        case 0: StartOnTriggerOrEdge(w); break;
-        case 1:
-            if (StopOnNewBase(w)) break;
-            w.Output(true);
-            w.Advance(w.P1());
-            if (w.Reached(w.P1())) {
-                w.state = 2;
-                w.Start();
-            }
-            break;
-        case 2:
-            if (StopOnNewBase(w)) break;
-            w.Output(false);
-            w.Advance(w.P2());
-            if (w.Reached(w.P2())) {
-                w.state = 1;
-                w.Start();
-            }
-            break;
-        default: break;
-    }
-    if (w.Reset()) w.state = 0;
-}
-
-void EvaluateTimerModeE(int t) {
-    EvaluateFlasher(t, 1);
-}
-
-void EvaluateTimerModeF(int t) {
-    EvaluateFlasher(t, 2);
 }
 
 void EvaluateTimerModeG(int t) {

@@ -61,3 +61,29 @@ public:
     bool& rearm;
     bool& released;
 };
+
+// State 0 of modes C and D: the trigger starts the timer, after a re-arm only on a new rising edge.
+inline void StartOnTriggerOrEdge(const TimerWords& w) {
+    if (!w.rearm) {
+        if (w.TriggerOn()) {
+            w.state = 1;
+            w.Start();
+        }
+    } else if (w.RisingEdge()) {
+        w.state = 1;
+        w.Start();
+        w.rearm = false;
+    }
+    w.Output(false);
+    w.elapsed = 0;
+    w.ClearFlags();
+}
+
+// A new time base stops the timer, and it waits for a new rising edge.
+inline bool StopOnNewBase(const TimerWords& w) {
+    if (!w.baseChanged) return false;
+    w.baseChanged = false;
+    w.state = 0;
+    w.rearm = true;
+    return true;
+}
