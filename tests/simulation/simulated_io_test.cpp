@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+
+#include "shell/run_flags.h"
+#include "simulation/ui/simulated_io_window.h"
+
 namespace {
 
 enum class Action { MoveBar, Tick, Clear };
@@ -83,6 +88,31 @@ TEST(SimulatedIo, ValueText) {
     EXPECT_EQ(AnalogValueText(2), "V3 = 0512");
     gintAnalogInputs[7] = 1023;
     EXPECT_EQ(AnalogValueText(7), "V8 = 1023");
+}
+
+}  // namespace
+
+namespace {
+
+// Shift+F5 stops a run from the window, whatever other modifier is held; F5 alone is left to the controls.
+TEST(SimulatedIoWindowKeys, ShiftF5Stops) {
+    const struct {
+        Qt::KeyboardModifiers modifiers;
+        bool stops;
+    } cases[] = {{Qt::ShiftModifier, true},
+                 {Qt::ShiftModifier | Qt::ControlModifier, true},
+                 {Qt::ShiftModifier | Qt::AltModifier, true},
+                 {Qt::NoModifier, false},
+                 {Qt::ControlModifier, false}};
+    SimulatedIoWindow window;
+    for (const auto& c : cases) {
+        gblnSimRunning = true;
+        gblnCommAbort = false;
+        QTest::keyClick(&window, Qt::Key_F5, c.modifiers);
+        EXPECT_EQ(!gblnSimRunning, c.stops) << c.modifiers;
+        EXPECT_EQ(gblnCommAbort, c.stops) << c.modifiers;
+    }
+    gblnSimRunning = false;
 }
 
 }  // namespace
