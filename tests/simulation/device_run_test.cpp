@@ -141,6 +141,15 @@ TEST_F(DeviceRun, AMissingExtensionModuleKeepsTheRunFromStarting) {
     EXPECT_TRUE(user.Texts().contains("Extension module A is not selected in device."));
 }
 
+TEST_F(DeviceRun, ClosingTheMainWindowStopsTheRelay) {
+    Load({Rung("I1").Coil("Q1")});
+    At(1s, [&] { owner.close(); });
+    PressCtrlF5();
+    EXPECT_FALSE(gblnSimRunning);
+    EXPECT_TRUE(StopWasSent());
+    EXPECT_EQ(RunningIoWindow(), nullptr);
+}
+
 // A run that ends after the hand-over but before its first pass still puts the relay into Stop mode.
 TEST_F(DeviceRun, APortThatFailsAfterTheHandOverStillStopsTheRelay) {
     Load({Rung("I1").Coil("Q1")});
