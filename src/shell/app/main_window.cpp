@@ -11,5 +11,7 @@ MainWindow::MainWindow() {
     setGeometry(LoadMainWindowPlace());
     new Commands(this);
     ConnectBlocks(*this);
+    ConnectComm(*this);
+    ConnectSimulation(*this);
     ConnectEditor(*this);
 }

@@ -6,4 +6,6 @@ class MainWindow;
 
 void ConnectFileCommands(MainWindow& window);
 void ConnectBlocks(MainWindow& window);
+void ConnectComm(MainWindow& window);
+void ConnectSimulation(MainWindow& window);
 void ConnectEditor(MainWindow& window);
