@@ -65,6 +65,7 @@ public:
     bool type1KnowsBootTypeQuery = true;   // or stays silent to command 35
 
     void Misbehave(const Misbehaviour& misbehaviour) { misbehaviours_.push_back(misbehaviour); }
+    void BehaveAgain() { misbehaviours_.clear(); }
     void OnStop(std::function<void()> stop) { stop_ = std::move(stop); }
     // Replies leave as late as the bytes would take on a line of this speed, both ways.
     void PaceAt(int baud) { baud_ = baud; }
