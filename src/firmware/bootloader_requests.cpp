@@ -1,5 +1,7 @@
 #include "firmware/bootloader_requests.h"
 
+#include "comm/device_file.h"
+#include "comm/device_services.h"
 #include "comm/handshake_byte.h"
 #include "platform/code_page.h"
 #include "shell/run_flags.h"
@@ -7,10 +9,10 @@
 
 namespace {
 
-constexpr std::uint8_t kReadDeviceFile = 100;
-constexpr std::uint8_t kWriteDeviceFile = 101;
+constexpr auto kReadDeviceFile = static_cast<std::uint8_t>(FileFunction::Read);
+constexpr auto kWriteDeviceFile = static_cast<std::uint8_t>(FileFunction::Write);
 constexpr std::uint8_t kReportSlaveId = 17;
-constexpr std::uint8_t kExceptionToReadFile = kReadDeviceFile | 0x80;
+constexpr std::uint8_t kExceptionToReadFile = kReadDeviceFile | kExceptionFlag;
 constexpr int kRegionTries = 5;  // a frame is sent once more up to five times
 
 // Reply layouts: positions of the fields the update reads.
@@ -40,7 +42,7 @@ QByteArray Frame(std::initializer_list<std::uint8_t> bytes) {
     return frame;
 }
 
-QByteArray DeviceFileRequest(std::uint8_t function, FirmwareDeviceFile file) {
+QByteArray DeviceFileRequest(std::uint8_t function, DeviceFile file) {
     return Frame({gbytModbusId, function, 0, static_cast<std::uint8_t>(file), 0, 0});
 }
 
@@ -82,26 +84,27 @@ int ReadBlock(BootloaderLink& link, BootCommand command, std::span<std::uint8_t>
 
 DeviceInfo BCL_SendReadDeviceInfoQry(BootloaderLink& link) {
     link.SetFrameGap(kBootFrameGap);
-    QByteArray request = DeviceFileRequest(kReadDeviceFile, FirmwareDeviceFile::DeviceInfo);
+    QByteArray request = DeviceFileRequest(kReadDeviceFile, DeviceFile::Information);
     QByteArray reply;
     DeviceInfo info;
     if (!link.TransactFrame(request, reply, ReplyCheck::Modbus) || reply.size() < kInfoAt + 5 + 2) return info;
     for (int i = 0; i < kVersionLength; ++i) info.version += CharacterOf(ByteAt(reply, kVersionAt + i));
     for (int i = 0; i < 5; ++i) info.bytes[i] = ByteAt(reply, kInfoAt + i);
+    gbytDeviceVersion = info.bytes;
     return info;
 }
 
 bool BCL_SendEnterBootQry(BootloaderLink& link) {
     link.SetFrameGap(kBootFrameGap);
-    QByteArray request = DeviceFileRequest(kWriteDeviceFile, FirmwareDeviceFile::EnterBootloader);
+    QByteArray request = DeviceFileRequest(kWriteDeviceFile, DeviceFile::BootloaderEntry);
     QByteArray reply;
     return link.TransactFrame(request, reply, ReplyCheck::Modbus);
 }
 
 ProbeResult BLC_Device_Compatibility(BootloaderLink& link) {
     link.SetFrameGap(kBootFrameGap);
-    QByteArray request = Frame({gbytModbusId, kReadDeviceFile, 0,
-                                static_cast<std::uint8_t>(FirmwareDeviceFile::Handshake), 0, 1, kHandshakeTestByte});
+    QByteArray request = Frame(
+        {gbytModbusId, kReadDeviceFile, 0, static_cast<std::uint8_t>(DeviceFile::Handshake), 0, 1, kHandshakeTestByte});
     QByteArray reply;
     link.TransactFrame(request, reply, ReplyCheck::Modbus);
     // A frame from another address is not our device's answer.

@@ -40,9 +40,6 @@ inline constexpr std::array kType2EraseCommands{BootCommand::EraseFirst, BootCom
 inline constexpr int kType1Block = 240;
 inline constexpr int kType2Block = 128;
 
-// The device files of the running application that the update uses.
-enum class FirmwareDeviceFile : std::uint8_t { DeviceInfo = 1, EnterBootloader = 11, Handshake = 14 };
-
 struct DeviceInfo {
     QString version;  // "NN.NN.NNN"
     std::array<std::uint8_t, 5> bytes{};
@@ -52,7 +49,8 @@ inline constexpr int kType2BootInfoByte = 1;  // information byte 1 = 1 marks a 
 enum class ProbeResult { Compatible, NotSupported, NoAnswer };
 enum class BootCompatibility { Compatible, NotSupported, TypeDiffers, VersionIncompatible, NoAnswer };
 
-// The requests of the running application. No answer gives an empty version.
+// The requests of the running application. No answer gives an empty version; an answer is also kept in
+// gbytDeviceVersion.
 DeviceInfo BCL_SendReadDeviceInfoQry(BootloaderLink& link);
 bool BCL_SendEnterBootQry(BootloaderLink& link);
 ProbeResult BLC_Device_Compatibility(BootloaderLink& link);

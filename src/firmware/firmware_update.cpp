@@ -1,5 +1,6 @@
 #include "firmware/firmware_update.h"
 
+#include "comm/device_services.h"
 #include "firmware/bootloader_link.h"
 #include "firmware/bootloader_requests.h"
 #include "platform/failure.h"
@@ -47,9 +48,9 @@ bool FirmwareUpdate::Fail(UpdateMessage message) {
 
 bool FirmwareUpdate::RunFirmwareUpdate(bool verify) {
     try {
-        const DeviceMode mode = DetectDeviceMode();
+        const DetectedDevice mode = DetectDeviceMode();
         if (link_.StopRequested()) return false;
-        if (mode == DeviceMode::NoAnswer) {
+        if (mode == DetectedDevice::NoAnswer) {
             link_.SetReportTimeout(false);
             BCL_SendEnterBootQry(link_);
             if (!BCL_SendHelloCmd(link_)) return Fail(UpdateMessage::OkKeyFailure);
@@ -57,7 +58,7 @@ bool FirmwareUpdate::RunFirmwareUpdate(bool verify) {
             if (link_.StopRequested()) return false;
             bootType_ = type2 ? 2 : 1;
         } else {
-            bootType_ = mode == DeviceMode::Type2Application ? 2 : 1;
+            bootType_ = mode == DetectedDevice::Type2Application ? 2 : 1;
         }
         const bool done = bootType_ == 2 ? UpdateFirmwareType2(verify) : UpdateFirmwareType1(verify);
         link_.SetReportTimeout(true);
@@ -68,13 +69,15 @@ bool FirmwareUpdate::RunFirmwareUpdate(bool verify) {
     }
 }
 
-DeviceMode FirmwareUpdate::DetectDeviceMode() {
+DetectedDevice FirmwareUpdate::DetectDeviceMode() {
     link_.SetReportTimeout(false);
     const DeviceInfo info = BCL_SendReadDeviceInfoQry(link_);
     link_.SetReportTimeout(true);
     devInAppMode_ = !info.version.isEmpty();
-    if (!devInAppMode_) return DeviceMode::NoAnswer;
-    return info.bytes[kType2BootInfoByte] == 1 ? DeviceMode::Type2Application : DeviceMode::Type1Application;
+    if (!devInAppMode_) return DetectedDevice::NoAnswer;
+    const bool type2 = gbytDeviceVersion[kType2BootInfoByte] == 1;
+    gbytDeviceVersion[kType2BootInfoByte] = 0;
+    return type2 ? DetectedDevice::Type2Application : DetectedDevice::Type1Application;
 }
 
 bool FirmwareUpdate::CompareFirmwareVersion() {
@@ -82,9 +85,9 @@ bool FirmwareUpdate::CompareFirmwareVersion() {
     const DeviceInfo info = BCL_SendReadDeviceInfoQry(link_);
     link_.SetReportTimeout(true);
     if (link_.StopRequested()) return false;
-    deviceVersion_.clear();
+    gstrDeviceName.clear();
     if (info.version.isEmpty()) return true;  // the bootloader does not answer, and has no version to compare
-    deviceVersion_ = info.version.mid(0, 2) + "." + info.version.mid(3, 2) + "." + info.version.mid(6, 3);
+    gstrDeviceName = info.version.mid(0, 2) + "." + info.version.mid(3, 2) + "." + info.version.mid(6, 3);
     const long device = VersionNumber(info.version);
     const long file = VersionNumber(source_.version);
     if (device > file) return AskVersionQuestion(VersionQuestion::Higher);

@@ -24,7 +24,7 @@ struct FirmwareSource {
     QString version;      // as the window shows it
 };
 
-enum class DeviceMode : std::uint8_t {
+enum class DetectedDevice : std::uint8_t {
     NoAnswer,          // taken to be in its bootloader already
     Type1Application,  // the application answered; its bootloader is of type 1
     Type2Application,
@@ -45,8 +45,6 @@ public:
     // True only when every block was written and verified.
     bool RunFirmwareUpdate(bool verify);
 
-    // The device's firmware version as the last query found it ("NN.NN.NNN"), empty when it did not answer.
-    const QString& DeviceVersion() const { return deviceVersion_; }
     std::uint8_t BootType() const { return bootType_; }
 
 signals:
@@ -54,7 +52,7 @@ signals:
     void ProgressChanged(int value);
 
 private:
-    DeviceMode DetectDeviceMode();
+    DetectedDevice DetectDeviceMode();
     bool CompareFirmwareVersion();
     bool EnterBootloader();
     bool UpdateFirmwareType1(bool verify);
@@ -74,6 +72,5 @@ private:
     std::string fileId_;
     bool devInAppMode_ = false;
     std::uint8_t bootType_ = 1;
-    QString deviceVersion_;
     int progress_ = 1;
 };
