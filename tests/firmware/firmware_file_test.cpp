@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "bootloader/firmware_files.h"
 #include "firmware/firmware_image.h"
-#include "firmware_files.h"
 #include "platform/failure.h"
 #include "support/qt_print.h"
 #include "support/temp_home.h"

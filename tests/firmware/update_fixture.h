@@ -5,14 +5,14 @@
 
 #include <memory>
 
+#include "bootloader/firmware_files.h"
+#include "bootloader/stand_in_bootloader.h"
+#include "bootloader/wire_clock.h"
 #include "firmware/bootloader_link.h"
 #include "firmware/firmware_update.h"
-#include "firmware_files.h"
 #include "shell/settings.h"
-#include "stand_in_bootloader.h"
 #include "support/recording_user.h"
 #include "support/temp_home.h"
-#include "wire_clock.h"
 
 inline constexpr int kRelayCom = 42;
 

@@ -122,6 +122,7 @@ QLayout* UpdateFirmwareWindow::MakeButtons() {
     auto* row = new QHBoxLayout;
     for (QPushButton* button : {startButton, portSettingsButton, StopButton, helpButton}) {
         button->setAutoDefault(false);
+        button->setMinimumWidth(button->sizeHint().width() + 16);  // room around the text in every language
         row->addWidget(button);
     }
     return row;

@@ -1,4 +1,4 @@
-#include "stand_in_bootloader.h"
+#include "bootloader/stand_in_bootloader.h"
 
 #include <algorithm>
 

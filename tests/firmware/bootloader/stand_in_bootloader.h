@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "bootloader/pty_line.h"
 #include "platform/clock.h"
-#include "pty_line.h"
 
 enum class Request {
     DeviceInfo,

@@ -1,8 +1,8 @@
-#include "firmware_files.h"
-
-#include <gtest/gtest.h>
+#include "bootloader/firmware_files.h"
 
 #include <QFile>
+
+#include <stdexcept>
 
 std::string HeaderBytes(const FirmwareHeader& header) {
     std::string bytes = header.tag;
@@ -54,8 +54,8 @@ std::string Type2File(const std::string& payload, const FirmwareHeader& header) 
 
 void WriteFile(const QString& path, const std::string& bytes) {
     QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes.data(), std::ssize(bytes));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), std::ssize(bytes)) != std::ssize(bytes))
+        throw std::runtime_error("cannot write " + path.toStdString());
 }
 
 std::string ReadFile(const QString& path) {

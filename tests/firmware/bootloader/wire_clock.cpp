@@ -1,8 +1,8 @@
-#include "wire_clock.h"
+#include "bootloader/wire_clock.h"
 
 #include <QCoreApplication>
 
-#include "pty_line.h"
+#include "bootloader/pty_line.h"
 
 namespace {
 
