@@ -48,6 +48,10 @@ bool FirmwareUpdate::Fail(UpdateMessage message) {
 
 bool FirmwareUpdate::RunFirmwareUpdate(bool verify) {
     try {
+        // Which bootloader the device has is known only later; a file that fits neither is refused before a byte is
+        // sent, so that a device that missed one query is never sent into its bootloader for nothing.
+        if (!CheckFirmwareImage(source_.file, source_.image) && !CheckFirmwareBlocks(source_.file))
+            return Fail(UpdateMessage::UpdateFailed);
         const DetectedDevice mode = DetectDeviceMode();
         if (link_.StopRequested()) return false;
         if (mode == DetectedDevice::NoAnswer) {

@@ -165,4 +165,24 @@ TEST(FirmwareBlocks, UnfitType2FilesAreRefused) {
     for (const Case& c : cases) EXPECT_FALSE(CheckFirmwareBlocks(Holding(c.bytes))) << c.what;
 }
 
+// Any bytes at all: every reader keeps within the file, and whatever it accepts it holds whole.
+TEST(FirmwareFiles, AnyBytesAreReadWithinTheirBounds) {
+    std::uint32_t seed = 2026;
+    auto next = [&] { return seed = seed * 1664525 + 1013904223; };
+    for (int round = 0; round < 300; ++round) {
+        std::string bytes(next() % 80000, '\0');
+        for (char& byte : bytes) byte = static_cast<char>(next() >> 24);
+        if (round % 3 == 0 && bytes.size() > 3) bytes.replace(0, 3, "TEV");
+        const FirmwareFile file = Holding(bytes);
+        const FirmwareImage image = ExtractFirmwareImage(file);
+        if (CheckFirmwareImage(file, image)) {
+            EXPECT_GT(image.bytes.size(), 1024u);
+        }
+        if (CheckFirmwareBlocks(file)) {
+            EXPECT_GE(bytes.size(), 64u + 138 * 544);
+        }
+        EXPECT_EQ(ReadFirmwareVersion(file).size(), 9);
+    }
+}
+
 }  // namespace

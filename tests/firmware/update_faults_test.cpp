@@ -62,6 +62,14 @@ TEST_F(UnfitFiles, NeverReachTheErase) {
     }
 }
 
+TEST_F(UnfitFiles, FitForNeitherBootloaderSendsNothing) {
+    Device(1);
+    Choose("TEV");
+    EXPECT_FALSE(Update());
+    EXPECT_EQ(user.Texts(), QStringList{kUpdateFailed});
+    EXPECT_TRUE(relay->Requests().empty());
+}
+
 struct StepFault {
     const char* what;
     int bootType;

@@ -197,10 +197,15 @@ void UpdateFirmwareWindow::WriteHexFileButton_Click() {
     RunUpdate();
 }
 
+// The pointer stays normal while the update runs: the user answers its questions and may press Stop.
 void UpdateFirmwareWindow::RunUpdate() {
-    BusyPointer busy;
     link_ = std::make_unique<BootloaderLink>();
-    if (link_->OpenFirmwarePort()) {
+    bool opened = false;
+    {
+        BusyPointer busy;
+        opened = link_->OpenFirmwarePort();
+    }
+    if (opened) {
         ShowRunning(true);
         gblnCommAbort = false;
         FirmwareUpdate update(*link_, *source_);
