@@ -10,5 +10,6 @@ MainWindow::MainWindow() {
     setWindowTitle(kApplicationName);
     setGeometry(LoadMainWindowPlace());
     new Commands(this);
+    ConnectBlocks(*this);
     ConnectFirmware(*this);
 }

@@ -5,4 +5,5 @@
 class MainWindow;
 
 void ConnectFileCommands(MainWindow& window);
+void ConnectBlocks(MainWindow& window);
 void ConnectFirmware(MainWindow& window);
