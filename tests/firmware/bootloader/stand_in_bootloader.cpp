@@ -222,6 +222,16 @@ void StandInBootloader::Reply(Request request, QByteArray reply, int requestLeng
             case Fault::Overlong:
                 reply = WithCrc(Bytes({0, 250}) + reply.mid(2, reply.size() - 4) + QByteArray(250, '\x77'));
                 break;
+            case Fault::Short: {
+                const int half = At(reply, 1) / 2;
+                reply = WithCrc(Bytes({0, half}) + reply.mid(2, half));
+                break;
+            }
+            case Fault::NoData: reply = WithCrc(Bytes({0, 0})); break;
+            case Fault::OtherAddress:
+                reply[0] = static_cast<char>(id_ + 1);
+                reply = WithCrc(reply.left(reply.size() - 2));
+                break;
             case Fault::Noise: reply = Bytes({0x42}); break;
             case Fault::Cut: reply = reply.left(reply.size() / 2); break;
             case Fault::Hangup: line_.Hangup(); return;

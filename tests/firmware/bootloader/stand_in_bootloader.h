@@ -31,15 +31,18 @@ enum class Request {
 };
 
 enum class Fault {
-    Silent,     // no reply
-    BadCrc,     // the last byte damaged
-    Refuse,     // the error bit set
-    WrongData,  // a read reply with one byte changed
-    Overlong,   // a read reply with more bytes than were asked for
-    Noise,      // a single byte in place of the reply
-    Cut,        // the first half of the reply only
-    Hangup,     // the cable is pulled
-    Stop,       // the user presses Stop while the reply is awaited
+    Silent,        // no reply
+    BadCrc,        // the last byte damaged
+    Refuse,        // the error bit set
+    WrongData,     // a read reply with one byte changed
+    Overlong,      // a read reply with more bytes than were asked for
+    Short,         // a read reply with the first half of the bytes asked for
+    NoData,        // a read reply that carries no bytes
+    OtherAddress,  // a Modbus reply from another device
+    Noise,         // a single byte in place of the reply
+    Cut,           // the first half of the reply only
+    Hangup,        // the cable is pulled
+    Stop,          // the user presses Stop while the reply is awaited
 };
 
 struct Misbehaviour {
