@@ -96,6 +96,15 @@ TEST_F(UpdateWindow, CloseBoxDuringAnUpdateActsAsStop) {
     EXPECT_FALSE(window->isVisible());
 }
 
+TEST_F(UpdateWindow, FileInTheProgramFolderIsNamedButNotYetAccepted) {
+    WriteFile(home.File("b.kvrt"), Type1File(PatternImage(3000)));
+    WriteFile(home.File("a.kvrt"), Type1File(PatternImage(3000)));
+    UpdateFirmwareWindow opened;
+    EXPECT_EQ(opened.findChild<QLineEdit*>("txtBinFile")->text(), "a.kvrt");
+    EXPECT_FALSE(opened.findChild<QPushButton*>("WriteHexFileButton")->isEnabled());
+    EXPECT_EQ(opened.findChild<QLabel*>("lblVersion")->text(), "");
+}
+
 TEST_F(UpdateWindow, RefusedIdEmptiesTheChoice) {
     Device(1);
     Browse(Type1File(PatternImage(3000), {.id = {1, 0, 0, 0}}));

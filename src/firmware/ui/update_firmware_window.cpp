@@ -157,7 +157,7 @@ void UpdateFirmwareWindow::ShowRunning(bool running) {
 }
 
 void UpdateFirmwareWindow::BrowseBinFile_Click() {
-    const auto path = TheUser().ChooseFileToOpen({.filter = "(*.KVRT) (*.kvrt)", .defaultSuffix = "kvrt"});
+    const auto path = TheUser().ChooseFileToOpen({.filter = "KVRT (*.kvrt *.KVRT)", .defaultSuffix = "kvrt"});
     if (!path) return;
     mstrFirmwareFile = *path;
     txtBinFile->setText(*path);
