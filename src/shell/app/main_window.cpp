@@ -13,5 +13,6 @@ MainWindow::MainWindow() {
     ConnectBlocks(*this);
     ConnectComm(*this);
     ConnectSimulation(*this);
+    ConnectFirmware(*this);
     ConnectEditor(*this);
 }

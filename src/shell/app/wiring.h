@@ -8,4 +8,5 @@ void ConnectFileCommands(MainWindow& window);
 void ConnectBlocks(MainWindow& window);
 void ConnectComm(MainWindow& window);
 void ConnectSimulation(MainWindow& window);
+void ConnectFirmware(MainWindow& window);
 void ConnectEditor(MainWindow& window);
