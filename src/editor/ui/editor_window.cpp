@@ -113,6 +113,7 @@ EditorWindow::EditorWindow(QWidget* parent)
     connect(&events, &EditorEvents::SelectionChanged, this, [this] {
         grid_->update();
         SetHelpTopic(this, EditorHelpTopic());
+        UpdateUndoRedoCommands(true);
         if (gintSelectedLine < 0) {
             for (QToolButton* button : lineButtons_) button->setChecked(false);
         }
