@@ -1,6 +1,7 @@
 #include "shell/app/main_window.h"
 
 #include "platform/user.h"
+#include "shell/app/wiring.h"
 #include "shell/ui/commands.h"
 #include "shell/window_place.h"
 
@@ -9,4 +10,5 @@ MainWindow::MainWindow() {
     setWindowTitle(kApplicationName);
     setGeometry(LoadMainWindowPlace());
     new Commands(this);
+    ConnectMessages(*this);
 }
