@@ -95,6 +95,16 @@ LoadedMessage LoadCells(std::span<const Byte, kMessageLength> bytes) {
     return loaded;
 }
 
+void RepairEmptyPositions(std::span<Byte, kMessageLength> bytes) {
+    std::array<bool, kMessageLength> inItem{};
+    for (const LoadedItem& item : LoadCells(bytes).items) {
+        std::fill_n(&inItem[item.position], ValueWidth(item.item), true);
+    }
+    for (int p = 0; p < kMessageLength; ++p) {
+        if (!inItem[p] && bytes[p] == kNoCharacter) bytes[p] = kBlank;
+    }
+}
+
 MessageBytes StoreCells(const MessageCells& cells) {
     MessageBytes bytes{};
     for (int p = 0; p < kMessageLength;) {

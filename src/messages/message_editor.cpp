@@ -34,7 +34,7 @@ int ValueCellsOf(Byte kindDigit, Byte fourth) {
 void MessageEditor::Load(int message) {
     message_ = std::clamp(message, 0, kMessageCount - 1);
     auto& stored = gbytSoftMessageText[message_];
-    std::ranges::replace(stored, kNoCharacter, kBlank);
+    RepairEmptyPositions(stored);
     LoadedMessage loaded = LoadCells(stored);
     cells_ = loaded.cells;
     overlays_ = {};
