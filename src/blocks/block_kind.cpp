@@ -13,6 +13,13 @@ int& CurrentBlock(BlockKind kind) {
     return gintCurTimer;
 }
 
+std::optional<BlockKind> BlockKindOf(ElementKind element) {
+    for (const BlockKindInfo& info : kBlockKinds) {
+        if (info.element == element) return info.kind;
+    }
+    return std::nullopt;
+}
+
 bool IsNamedInLadder(BlockKind kind, int block) {
     const BlockKindInfo& info = InfoOf(kind);
     const Cell operand = OperandCode(block + 1);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "core/element_kinds.h"
@@ -47,6 +48,9 @@ inline int gintCurAnalog = 0;
 inline int gintCurTimeSwitch = 0;
 
 int& CurrentBlock(BlockKind kind);
+
+// The kind whose dialog a contact or coil of the element opens; nothing for elements without one.
+std::optional<BlockKind> BlockKindOf(ElementKind element);
 
 // Whether a contact of any of the 250 lines names the block, or, for timers and counters, a coil of it does. It
 // reads the ladder as it is now, not the used bit.

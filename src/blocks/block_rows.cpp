@@ -124,8 +124,8 @@ AnalogSettings ReadAnalog(const AnalogRow& row) {
     settings.first = (operands >> 1) & 7;
     const int second = operands >> 4;
     if (second < kReferenceOperand) settings.second = second;
-    settings.reference = std::min(row[AnalogField::ReferenceHigh] * 256 + row[AnalogField::ReferenceLow],
-                                  kLargestReference);
+    settings.reference =
+        std::min(row[AnalogField::ReferenceHigh] * 256 + row[AnalogField::ReferenceLow], kLargestReference);
     settings.op = row[AnalogField::Operator] < kOperatorCount ? row[AnalogField::Operator] : 0;
     return settings;
 }

@@ -65,10 +65,10 @@ void WriteCounter(const CounterSettings& settings, CounterRow& row);
 
 struct CompareSettings {
     bool locked = false;
-    int op = 0;  // index into kComparisonOperators
-    int first = 0;  // counter, 0-based
+    int op = 0;                 // index into kComparisonOperators
+    int first = 0;              // counter, 0-based
     std::optional<int> second;  // counter, 0-based; none when the constant is compared
-    int constant = 0;  // 0-99999
+    int constant = 0;           // 0-99999
 
     bool SameCounterTwice() const { return second == first; }
 };
@@ -79,9 +79,9 @@ void WriteCompare(const CompareSettings& settings, CompareRow& row, bool clearRo
 
 struct AnalogSettings {
     bool locked = false;
-    int first = 0;  // input V1-V8 as 0-7
+    int first = 0;              // input V1-V8 as 0-7
     std::optional<int> second;  // input 0-7; none for the reference count
-    int reference = 0;  // 0-1023, stored whatever the second operand is
+    int reference = 0;          // 0-1023, stored whatever the second operand is
     int op = 0;
 
     bool SameInputTwice() const { return second == first; }

@@ -110,7 +110,8 @@ int ColumnCount(BlockKind kind) {
 }
 
 QString RowName(BlockKind kind, int block) {
-    const QString prefix = kind == BlockKind::TimeSwitch ? QString("RTC ") : QString::fromUtf8(InfoOf(kind).prefix) + " ";
+    const QString prefix =
+        kind == BlockKind::TimeSwitch ? QString("RTC ") : QString::fromUtf8(InfoOf(kind).prefix) + " ";
     return prefix + QString::number(block + 1);
 }
 
@@ -184,7 +185,8 @@ void LiveCells(BlockKind kind, int block, std::vector<LiveCell>& cells) {
             const bool firstRuns = gbytTimerPhase[block] <= 1;
             cells.push_back({4, PresetText(timer.preset1)});
             cells.push_back({5, SecondPresetText(timer)});
-            cells.push_back({6, ElapsedText(gsngTimerElapsed[block], firstRuns ? timer.preset1.base : timer.preset2.base)});
+            cells.push_back(
+                {6, ElapsedText(gsngTimerElapsed[block], firstRuns ? timer.preset1.base : timer.preset2.base)});
             cells.push_back({7, YesNo(IsOn(InfoOf(ElementKind::T).stateBase + block))});
             AddInput(cells, 1, CoilInput(ElementKind::T, CoilFunction::Trigger, block), "Y", "N");
             AddInput(cells, 2, CoilInput(ElementKind::T, CoilFunction::Reset, block), "Y", "N");

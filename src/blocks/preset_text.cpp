@@ -21,7 +21,8 @@ QString TwoDigits(int value) {
 
 QString PresetText(const TimerPreset& preset) {
     const PresetDigits& d = preset.digits;
-    if (preset.base == TimeBase::Seconds) return TenthsText((d[0] * 1000 + d[1] * 100 + d[2] * 10 + d[3]) / 10.0) + " s";
+    if (preset.base == TimeBase::Seconds)
+        return TenthsText((d[0] * 1000 + d[1] * 100 + d[2] * 10 + d[3]) / 10.0) + " s";
     return QString("%1%2:%3%4").arg(d[0]).arg(d[1]).arg(d[2]).arg(d[3]) +
            (preset.base == TimeBase::MinutesSeconds ? " m:s" : " h:m");
 }

@@ -10,5 +10,8 @@ MainWindow::MainWindow() {
     setWindowTitle(kApplicationName);
     setGeometry(LoadMainWindowPlace());
     new Commands(this);
+    ConnectBlocks(*this);
+    ConnectComm(*this);
     ConnectMessages(*this);
+    ConnectSimulation(*this);
 }

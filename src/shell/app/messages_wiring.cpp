@@ -1,11 +1,8 @@
 // The soft text messages in the running program: the device screen lives from the start of a simulation to its end
-// and is refreshed after every scan, View > Device Screen hides and shows it, and a timer that loses its second
-// preset takes its items out of the messages.
+// and is refreshed after every scan, and View > Device Screen hides and shows it.
 #include <QPointer>
 
-#include "blocks/block_events.h"
 #include "core/run_state.h"
-#include "messages/message_cells.h"
 #include "messages/ui/run_text_window.h"
 #include "shell/app/main_window.h"
 #include "shell/app/wiring.h"
@@ -51,7 +48,4 @@ void ConnectMessages(MainWindow& window) {
         delete CurrentDeviceScreen();
         CheckViewItem(false);
     });
-
-    QObject::connect(&TheBlockEvents(), &BlockEvents::TimerItemsObsolete, &window,
-                     [](int timer) { RemoveEmbeddedData(ItemKind::Timer, timer); });
 }

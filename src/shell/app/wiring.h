@@ -5,4 +5,7 @@
 class MainWindow;
 
 void ConnectFileCommands(MainWindow& window);
+void ConnectBlocks(MainWindow& window);
+void ConnectComm(MainWindow& window);
 void ConnectMessages(MainWindow& window);
+void ConnectSimulation(MainWindow& window);
