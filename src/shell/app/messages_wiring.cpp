@@ -1,8 +1,12 @@
-// The soft text messages in the running program: the device screen lives from the start of a simulation to its end
-// and is refreshed after every scan, and View > Device Screen hides and shows it.
+// The soft text messages in the running program: the properties of an X element open its editor, the device screen
+// lives from the start of a simulation to its end and is refreshed after every scan, View > Device Screen hides and
+// shows it, and in a simulation with the device the device's keys reach its key panel.
 #include <QPointer>
 
+#include "comm/comm_events.h"
+#include "core/element_kinds.h"
 #include "core/run_state.h"
+#include "editor/editor_view.h"
 #include "messages/ui/run_text_window.h"
 #include "shell/app/main_window.h"
 #include "shell/app/wiring.h"
@@ -29,6 +33,16 @@ void ConnectMessages(MainWindow& window) {
         } else {
             CheckViewItem(false);
         }
+    });
+
+    QObject::connect(&TheEditorEvents(), &EditorEvents::BlockPropertiesRequested, &window,
+                     [](int elementCode, int block) {
+                         if (KindOfCode(static_cast<Cell>(elementCode)) == ElementKind::X) {
+                             ShowSoftTextMessageWindow(block, CurrentDeviceScreen());
+                         }
+                     });
+    QObject::connect(&TheCommEvents(), &CommEvents::DeviceInputsRead, &window, [](std::uint8_t keys) {
+        if (RunTextWindow* screen = CurrentDeviceScreen()) screen->ApplyDeviceKeys(keys);
     });
 
     SimulationEvents& events = TheSimulationEvents();
