@@ -116,6 +116,12 @@ EmbeddedDataDialog::EmbeddedDataDialog(QWidget* owner) : QDialog(owner) {
     connect(ok, &QPushButton::clicked, this, [this] { Accept(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
+    // The data options come last in the tab order, after OK and Cancel.
+    QWidget::setTabOrder(ok, cancel);
+    QWidget::setTabOrder(cancel, options_[0]);
+    QWidget::setTabOrder(options_[0], options_[1]);
+    QWidget::setTabOrder(options_[1], options_[2]);
+
     kinds_[0]->setChecked(true);
     kinds_[0]->setFocus();
     ShowChoice();
