@@ -157,6 +157,11 @@ TEST_F(MessageWindow, DeviceScreenKeysDriveZKeysAndTheArrowPanelHides) {
     EXPECT_LT(window.sizeHint().width(), wide);
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_TRUE(window.isVisible()) << "the device screen stays until the simulation ends";
+
+    gblnCommAbort = false;
+    QTest::keyClick(hide, Qt::Key_F5, Qt::ShiftModifier);
+    EXPECT_FALSE(gblnSimRunning) << "Shift+F5 stops the simulation";
+    EXPECT_TRUE(gblnCommAbort);
 }
 
 }  // namespace
