@@ -8,21 +8,10 @@ constexpr Byte kMarker = kItemMarker;
 constexpr int kLastColumn = kMessageRowLength - 1;
 constexpr int kLastRow = kMessageRows - 1;
 
-int DigitOf(Byte code) {
-    return code >= '0' && code <= '9' ? code - '0' : 0;
-}
-
 // The cells an item covers with its value, by its kind digit and its fourth cell; 0 for no kind.
 int ValueCellsOf(Byte kindDigit, Byte fourth) {
-    switch (DigitOf(kindDigit)) {
-        case static_cast<int>(ItemKind::Counter):
-        case static_cast<int>(ItemKind::Timer): return 5;
-        case static_cast<int>(ItemKind::Analog): return 4;
-        case static_cast<int>(ItemKind::DateTime):
-            if (fourth == '0') return 8;
-            return fourth == '1' ? 5 : 0;
-        default: return 0;
-    }
+    const auto item = SpelledItem(static_cast<char>(kindDigit), static_cast<char>(fourth));
+    return item ? ValueWidth(*item) : 0;
 }
 
 }  // namespace
@@ -73,14 +62,9 @@ bool MessageEditor::IsRowConsistent(int column, int row) const {
         if (cells_[start].code != kMarker) continue;
         const Byte kind = j + 1 < kMessageRowLength ? cells_[start + 1].code : kBlank;
         const Byte fourth = j + 3 < kMessageRowLength ? cells_[start + 3].code : kBlank;
-        int width = 0;
-        switch (DigitOf(kind)) {
-            case static_cast<int>(ItemKind::Counter): width = 6; break;
-            case static_cast<int>(ItemKind::DateTime): width = fourth == '0' ? 8 : 5; break;
-            case static_cast<int>(ItemKind::Timer):
-            case static_cast<int>(ItemKind::Analog): width = 5; break;
-            default: break;
-        }
+        // Here a kind 7 that is no date counts as a time.
+        const auto item = SpelledItem(static_cast<char>(kind), fourth == '0' ? '0' : '1');
+        const int width = item ? item->width : 0;
         if (j + width > kMessageRowLength) return false;
         for (int k = 4; k < width; ++k) {
             if (cells_[start + k].code == kMarker) return false;
