@@ -14,4 +14,5 @@ MainWindow::MainWindow() {
     ConnectComm(*this);
     ConnectMessages(*this);
     ConnectSimulation(*this);
+    ConnectFirmware(*this);
 }

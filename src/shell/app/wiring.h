@@ -9,3 +9,4 @@ void ConnectBlocks(MainWindow& window);
 void ConnectComm(MainWindow& window);
 void ConnectMessages(MainWindow& window);
 void ConnectSimulation(MainWindow& window);
+void ConnectFirmware(MainWindow& window);
