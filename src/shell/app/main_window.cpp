@@ -12,6 +12,7 @@ MainWindow::MainWindow() {
     new Commands(this);
     ConnectBlocks(*this);
     ConnectComm(*this);
+    ConnectMessages(*this);
     ConnectSimulation(*this);
     ConnectFirmware(*this);
     ConnectEditor(*this);
