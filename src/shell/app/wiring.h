@@ -5,3 +5,4 @@
 class MainWindow;
 
 void ConnectFileCommands(MainWindow& window);
+void ConnectShell(MainWindow& window);
