@@ -149,10 +149,9 @@ void ResetConfig() {
 
 void LoadConfig() {
     ResetConfig();
-    const QString path = DataFile(kFileName);
-    if (!QFile::exists(path)) return;
+    // A missing file is reported too; the program then starts with the settings of a first start.
     try {
-        ReadConfig(ReadWholeFile(path, kLargestFile));
+        ReadConfig(ReadWholeFile(DataFile(kFileName), kLargestFile));
     } catch (const Failure& fault) {
         ShowFailure(fault);
     }

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -27,6 +28,7 @@
 #include "shell/texts.h"
 #include "shell/ui/controls.h"
 #include "shell/ui/language_dialog.h"
+#include "shell/ui/windows.h"
 #include "support/ladder_builder.h"
 #include "support/recording_user.h"
 #include "support/temp_home.h"
@@ -178,6 +180,18 @@ TEST_F(ShellWindows, ShiftAndTheRightButtonScrollTheCreditsThroughTheLogo) {
     EXPECT_FALSE(box.Credits()->isVisible());
     EXPECT_FALSE(box.Credits()->text().contains(QRegularExpression("[A-Z][a-z]+ [A-Z][a-z]+")))
         << "the credits name no persons";
+}
+
+TEST_F(ShellWindows, AWindowLargerThanTheScreenIsFittedToIt) {
+    QWidget window;
+    const QRect free = window.screen()->availableGeometry();
+    for (const QRect& place : {QRect(free.topLeft(), free.size() * 2), QRect(free.bottomRight(), QSize(200, 100))}) {
+        window.setGeometry(place);
+        KeepOnScreen(&window);
+        window.show();
+        EXPECT_TRUE(free.contains(window.frameGeometry())) << place.x() << "," << place.y();
+        window.hide();
+    }
 }
 
 // Every caption of a window in the language: a text, not a number, and wide enough for itself.

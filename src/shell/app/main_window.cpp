@@ -46,6 +46,7 @@ MainWindow::MainWindow()
     setWindowIcon(LoadIcon("zorsoft"));
     SetHelpTopic(this, HelpTopic::Introduction);
     setGeometry(LoadMainWindowPlace());
+    KeepOnScreen(this);  // a place stored on a larger screen
     setDockOptions(QMainWindow::AnimatedDocks);
     // The toolbox runs the whole height; the error list stays under the editor.
     setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
