@@ -327,6 +327,13 @@ TEST_F(FileCommands, TheCommandLineIsTakenAsItStands) {
     EXPECT_TRUE(user.Messages().empty());
 }
 
+TEST_F(FileCommands, AMissingCommandLineFileIsReportedAndTheProgramStartsUntitled) {
+    EXPECT_TRUE(OpenCommandLineFile(home.File("gone.k47")));
+    EXPECT_TRUE(user.Texts().value(0).contains("gone.k47"));
+    EXPECT_TRUE(gstrProgramPath.isEmpty());
+    EXPECT_FALSE(Exists(home.File("gone.k47.temp")));
+}
+
 TEST_F(FileCommands, TheCommandLineEndsTheProgramOnANewerOrLockedFile) {
     const QString newer = home.File("newer.k47");
     WriteText(newer, "VERSION-5.3.0\r\n");

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDockWidget>
+#include <QLabel>
 #include <QMenuBar>
 #include <QTableWidget>
 #include <QTest>
@@ -15,15 +16,19 @@
 #include "core/error_list.h"
 #include "core/file_commands.h"
 #include "core/ladder_program.h"
+#include "core/program_events.h"
 #include "core/ui/error_list_window.h"
 #include "platform/folders.h"
 #include "platform/user_settings.h"
 #include "shell/app/help_key.h"
+#include "shell/app/status_panels.h"
 #include "shell/run_flags.h"
 #include "shell/settings.h"
+#include "shell/texts.h"
 #include "shell/ui/commands.h"
 #include "support/recording_user.h"
 #include "support/temp_home.h"
+#include "support/test_clock.h"
 
 namespace {
 
@@ -142,6 +147,9 @@ TEST_F(MainWindowTest, CommandsOfLaterPartsRestUntilTheyAreConnected) {
           Command::PrintShort, Command::UpdateFirmware, Command::DeviceSimulator, Command::CommPort}) {
         EXPECT_FALSE(ActionOf(command)->isEnabled()) << ActionOf(command)->objectName().toStdString();
     }
+    EXPECT_FALSE(ActionOf(Command::Print)->isEnabled()) << "no printout can run yet";
+    ActionOf(Command::PrintShort)->setEnabled(true);
+    EXPECT_TRUE(ActionOf(Command::Print)->isEnabled());
     for (const Command command : {Command::FileNew, Command::FileOpen, Command::FileSave, Command::FileExit,
                                   Command::ConfigModel, Command::HelpContents, Command::HelpAbout}) {
         EXPECT_TRUE(ActionOf(command)->isEnabled()) << ActionOf(command)->objectName().toStdString();
@@ -257,4 +265,18 @@ TEST(MainWindowPlace, AFirstStartUsesTheDefaultPlace) {
     RecordingUser user;
     MainWindow window;
     EXPECT_EQ(window.geometry(), QRect(1000 / 15, 1000 / 15, 6500 / 15, 6500 / 15));
+}
+
+TEST(StatusPanelsTest, ShowTheModelAndTheTimeOfDay) {
+    TestClock clock;
+    RecordingUser user;
+    MainWindow window;
+    EXPECT_EQ(window.Panels()->ModelText(), GetText(Text::DcModelName));
+    EXPECT_EQ(window.Panels()->TimeText(), "08:00");
+    gintPlcModel = kAcModel;
+    emit TheProgramEvents().ModelShown();
+    EXPECT_EQ(window.Panels()->ModelText(), GetText(Text::AcModelName));
+    gintPlcModel = kDcModel;
+    clock.Advance(61s);
+    EXPECT_EQ(window.findChild<QLabel*>("sbTime")->text(), "08:01");
 }
