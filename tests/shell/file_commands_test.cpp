@@ -320,6 +320,7 @@ TEST_F(FileCommands, TheCommandLineIsTakenAsItStands) {
     for (const QString& argument : {path, '"' + path + '"', relative}) {
         ASSERT_TRUE(OpenCommandLineFile(argument)) << argument.toStdString();
         EXPECT_EQ(gstrProgramPath, path);
+        EXPECT_EQ(gstrCmdLinePath, path);
         EXPECT_EQ(gintLadderCells[0], 'I');
         DeleteLadderSideFiles(path);
         ResetLadderProgram();
