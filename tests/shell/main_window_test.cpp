@@ -183,6 +183,13 @@ TEST_F(MainWindowTest, TheViewMenuHidesAndShowsTheErrorListAndTheToolbar) {
     EXPECT_TRUE(window.ErrorDock()->isVisible());
     EXPECT_EQ(window.ErrorList()->Grid()->rowCount(), 1) << "the rows come back with the window";
 
+    // A simulation hides the list by its own name; the menu follows.
+    window.findChild<QWidget*>("error_form")->hide();
+    EXPECT_FALSE(ActionOf(Command::ViewErrors)->isChecked());
+    EXPECT_FALSE(window.ErrorDock()->isVisible());
+    window.findChild<QWidget*>("error_form")->show();
+    EXPECT_TRUE(ActionOf(Command::ViewErrors)->isChecked());
+
     Run(Command::ViewToolbar);
     EXPECT_FALSE(window.findChild<QToolBar*>("toolbarMain")->isVisible());
 

@@ -53,6 +53,7 @@ MainWindow::MainWindow()
     setCorner(Qt::TopRightCorner, Qt::RightDockWidgetArea);
 
     errorDock_->setWidget(errorList_);
+    errorList_->installEventFilter(this);
     errorDock_->setWindowTitle(errorList_->windowTitle());
     toolboxDock_->hide();
     PlaceEditor(Named<QWidget>("editorPlace"));
@@ -107,6 +108,17 @@ void MainWindow::DisableUnconnectedCommands() {
         if (action->isSeparator() || !action->isVisible() || action == ActionOf(Command::Print)) continue;
         if (!ActionProbe::IsAnswered(*action)) action->setEnabled(false);
     }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Whoever hides or shows the error list (the View menu, a simulation, the print-footer mode), its dock and the
+    // check mark of View > Program Errors follow.
+    if (watched == errorList_ && (event->type() == QEvent::HideToParent || event->type() == QEvent::ShowToParent)) {
+        const bool shown = event->type() == QEvent::ShowToParent;
+        errorDock_->setVisible(shown);
+        ActionOf(Command::ViewErrors)->setChecked(shown);
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QToolBar>
 
+#include "core/ui/error_list_window.h"
 #include "core/ui/model_dialog.h"
 #include "platform/folders.h"
 #include "platform/user.h"
@@ -38,7 +39,7 @@ void ConnectShell(MainWindow& window) {
     const auto on = [&window](Command command, auto operation) {
         QObject::connect(ActionOf(command), &QAction::triggered, &window, operation);
     };
-    QObject::connect(ActionOf(Command::ViewErrors), &QAction::toggled, window.ErrorDock(), &QDockWidget::setVisible);
+    QObject::connect(ActionOf(Command::ViewErrors), &QAction::toggled, window.ErrorList(), &QWidget::setVisible);
     QObject::connect(ActionOf(Command::ViewToolbox), &QAction::toggled, &window, [&window](bool shown) {
         if (window.ToolboxDock()->widget()) window.ToolboxDock()->setVisible(shown);
     });
