@@ -86,13 +86,6 @@ TEST_F(MainWindowTest, EachShellCommandReachesItsOperation) {
     Run(Command::FileOpen);
     EXPECT_EQ(gstrProgramTitle, "saved.k47");
 
-    gblnSimRunning = true;
-    ActionOf(Command::SimulationEnd)->setEnabled(true);  // as the simulation does while it runs
-    Run(Command::SimulationEnd);
-    EXPECT_FALSE(gblnSimRunning);
-    EXPECT_TRUE(gblnCommAbort);
-    gblnCommAbort = false;
-
     Run(Command::HelpContents);
     EXPECT_EQ(user.HelpShown(), std::vector{HelpTopic::Introduction});
 
@@ -141,10 +134,8 @@ TEST_F(MainWindowTest, SendGivesTheMailProgramTheAttachment) {
 }
 
 TEST_F(MainWindowTest, CommandsOfLaterPartsRestUntilTheyAreConnected) {
-    for (const Command command :
-         {Command::Cut, Command::Copy, Command::Paste, Command::Undo, Command::Redo, Command::Find,
-          Command::SimulateWithPc, Command::SimulateWithDevice, Command::TransferProgram, Command::TransferClock,
-          Command::PrintShort, Command::UpdateFirmware, Command::DeviceSimulator, Command::CommPort}) {
+    for (const Command command : {Command::PrintShort, Command::PrintDetail, Command::PrintParameters,
+                                  Command::PrintComments, Command::DeviceSimulator}) {
         EXPECT_FALSE(ActionOf(command)->isEnabled()) << ActionOf(command)->objectName().toStdString();
     }
     EXPECT_FALSE(ActionOf(Command::Print)->isEnabled()) << "no printout can run yet";

@@ -65,6 +65,10 @@ MainWindow::MainWindow()
     new Commands(this);
     ConnectFileCommands(*this);
     ConnectShell(*this);
+    ConnectBlocks(*this);
+    ConnectComm(*this);
+    ConnectSimulation(*this);
+    ConnectFirmware(*this);
     DisableUnconnectedCommands();
     BuildMenus(*this);
     BuildToolbar(*this);

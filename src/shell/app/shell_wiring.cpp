@@ -1,5 +1,5 @@
-// The commands of the shell itself: the View toggles of the child windows and the toolbar, the model dialog, Stop,
-// the USB cable check, the manual and the About box.
+// The commands of the shell itself: the View toggles of the child windows and the toolbar, the model dialog, the
+// USB cable check, the manual and the About box.
 #include <QDockWidget>
 #include <QProcess>
 #include <QToolBar>
@@ -11,7 +11,6 @@
 #include "shell/app/about_box.h"
 #include "shell/app/main_window.h"
 #include "shell/app/wiring.h"
-#include "shell/run_flags.h"
 #include "shell/settings.h"
 #include "shell/ui/commands.h"
 
@@ -47,7 +46,6 @@ void ConnectShell(MainWindow& window) {
         if (auto* toolbar = window.findChild<QToolBar*>("toolbarMain")) toolbar->setVisible(shown);
     });
     on(Command::ConfigModel, [&window] { ModelDialog::ShowModal(&window); });
-    on(Command::SimulationEnd, [] { RequestSimulationStop(); });
     on(Command::InstallUsbDrivers, [] { CheckUsbCable(); });
     on(Command::HelpContents, [] { TheUser().ShowHelp(HelpTopic::Introduction); });
     on(Command::HelpAbout, [&window] { AboutBox::ShowModal(&window); });

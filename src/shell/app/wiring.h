@@ -6,3 +6,7 @@ class MainWindow;
 
 void ConnectFileCommands(MainWindow& window);
 void ConnectShell(MainWindow& window);
+void ConnectBlocks(MainWindow& window);
+void ConnectComm(MainWindow& window);
+void ConnectSimulation(MainWindow& window);
+void ConnectFirmware(MainWindow& window);

@@ -1,0 +1,18 @@
+// The device commands of the main window, and the device windows that the rules of comm open.
+#include <QAction>
+
+#include "comm/comm_events.h"
+#include "comm/ui/comm_windows.h"
+#include "comm/ui/port_settings_dialog.h"
+#include "comm/ui/transfer_dialog.h"
+#include "shell/app/main_window.h"
+#include "shell/app/wiring.h"
+#include "shell/ui/commands.h"
+
+void ConnectComm(MainWindow& window) {
+    InstallCommDialogs();
+    QObject::connect(ActionOf(Command::TransferProgram), &QAction::triggered, &window,
+                     [&window] { TransferDialog(&window).exec(); });
+    QObject::connect(ActionOf(Command::CommPort), &QAction::triggered, &window,
+                     [&window] { PortSettingsDialog(&window).exec(); });
+}
