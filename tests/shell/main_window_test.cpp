@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QDockWidget>
 #include <QLabel>
 #include <QMenuBar>
@@ -13,6 +14,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "comm/comm_dialogs.h"
 #include "core/error_list.h"
 #include "core/file_commands.h"
 #include "core/ladder_program.h"
@@ -277,4 +279,20 @@ TEST(StatusPanelsTest, ShowTheModelAndTheTimeOfDay) {
     gintPlcModel = kDcModel;
     clock.Advance(61s);
     EXPECT_EQ(window.findChild<QLabel*>("sbTime")->text(), "08:01");
+}
+
+TEST_F(MainWindowTest, DeviceToPcSavesAndStartsOverThroughTheFileCommands) {
+    user.CancelFileChoice();
+    EXPECT_FALSE(TheCommDialogs().saveProgram());
+    QDir().mkpath(home.File("blocked.k47"));  // a folder where the file should go
+    user.ChooseFile(home.File("blocked.k47"));
+    EXPECT_FALSE(TheCommDialogs().saveProgram()) << "a failed save stops the transfer";
+    user.ChooseFile(home.File("before-transfer.k47"));
+    EXPECT_TRUE(TheCommDialogs().saveProgram());
+    EXPECT_EQ(gstrProgramTitle, "before-transfer.k47");
+
+    gintPlcModel = kAcModel;
+    TheCommDialogs().newProgram();
+    EXPECT_EQ(gstrProgramTitle, kUntitledTitle);
+    EXPECT_FALSE(HoldsLadderLock(home.File("before-transfer.k47")));
 }
