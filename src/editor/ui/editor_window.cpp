@@ -75,7 +75,8 @@ EditorWindow::EditorWindow(QWidget* parent)
     scroller_->setObjectName("HScroll1");
     scroller_->setWidget(ladderArea_);
     scroller_->setFrameShape(QFrame::NoFrame);
-    scroller_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // On a low screen the ladder area scrolls rather than pushing the main window off the screen.
+    scroller_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     lines_ = Named<QScrollBar>("VScroll1", Qt::Vertical);
@@ -90,15 +91,16 @@ EditorWindow::EditorWindow(QWidget* parent)
     footer_->hide();
     connect(footer_, &FooterPanel::OkPressed, this, &EditorWindow::ShowFooter);
     // The ladder keeps its drawn size at the top left; a wider or higher window shows white beside and below it.
-    scroller_->setMaximumWidth(kLadderArea.width());
-    scroller_->setMinimumHeight(kLadderArea.height());
+    scroller_->setMaximumWidth(kLadderArea.width() + scroller_->verticalScrollBar()->sizeHint().width());
+    scroller_->setMinimumHeight(kLadderArea.height() / 3);
     scroller_->setMaximumHeight(kLadderArea.height() + scroller_->horizontalScrollBar()->sizeHint().height());
     scroller_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lines_->setFixedHeight(kLadderArea.height());
+    lines_->setMinimumHeight(kLadderArea.height() / 3);
+    lines_->setMaximumHeight(kLadderArea.height());
     auto* ladderRow = new QHBoxLayout;
     ladderRow->setSpacing(0);
     ladderRow->addWidget(scroller_, 1);
-    ladderRow->addWidget(lines_, 0, Qt::AlignTop);
+    ladderRow->addWidget(lines_, 0);
     ladderRow->addStretch(0);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

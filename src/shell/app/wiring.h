@@ -5,6 +5,7 @@
 class MainWindow;
 
 void ConnectFileCommands(MainWindow& window);
+void ConnectShell(MainWindow& window);
 void ConnectBlocks(MainWindow& window);
 void ConnectComm(MainWindow& window);
 void ConnectMessages(MainWindow& window);
