@@ -3,6 +3,7 @@
 
 #include "comm/comm_events.h"
 #include "comm/ui/comm_windows.h"
+#include "comm/ui/device_utilities_dialog.h"
 #include "comm/ui/port_settings_dialog.h"
 #include "comm/ui/transfer_dialog.h"
 #include "shell/app/main_window.h"
@@ -15,4 +16,6 @@ void ConnectComm(MainWindow& window) {
                      [&window] { TransferDialog(&window).exec(); });
     QObject::connect(ActionOf(Command::CommPort), &QAction::triggered, &window,
                      [&window] { PortSettingsDialog(&window).exec(); });
+    QObject::connect(ActionOf(Command::DeviceUtilities), &QAction::triggered, &window,
+                     [&window] { DeviceUtilitiesDialog(&window).exec(); });
 }
