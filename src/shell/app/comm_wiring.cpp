@@ -2,6 +2,7 @@
 #include <QAction>
 
 #include "comm/comm_events.h"
+#include "comm/ui/clock_dialog.h"
 #include "comm/ui/comm_windows.h"
 #include "comm/ui/device_utilities_dialog.h"
 #include "comm/ui/port_settings_dialog.h"
@@ -18,4 +19,6 @@ void ConnectComm(MainWindow& window) {
                      [&window] { PortSettingsDialog(&window).exec(); });
     QObject::connect(ActionOf(Command::DeviceUtilities), &QAction::triggered, &window,
                      [&window] { DeviceUtilitiesDialog(&window).exec(); });
+    QObject::connect(ActionOf(Command::TransferClock), &QAction::triggered, &window,
+                     [&window] { ClockDialog(&window).exec(); });
 }
