@@ -139,7 +139,8 @@ void StandInRelay::Reply(QByteArray reply) {
 void StandInRelay::Send(const QByteArray& bytes) {
     if (master_ < 0 || bytes.isEmpty()) return;
     if (baud_ == 0) {
-        if (write(master_, bytes.constData(), bytes.size()) != bytes.size()) Vanish();
+        if (write(master_, bytes.constData(), bytes.size()) != bytes.size()) return Vanish();
+        bytesSent_ += bytes.size();
         return;
     }
     // The reply leaves after the request's own time on the wire, then byte by byte.
@@ -161,6 +162,7 @@ void StandInRelay::SendPaced() {
         if (write(master_, outgoing_.constData(), count) != count) return Vanish();
         outgoing_.remove(0, count);
         pacedSent_ += static_cast<int>(count);
+        bytesSent_ += count;
     }
     if (!outgoing_.isEmpty()) pacer_.StartOnce(kPaceTick);
 }

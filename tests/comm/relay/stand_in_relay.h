@@ -43,6 +43,7 @@ public:
     // Every request received, in order, CRC included.
     const std::vector<QByteArray>& Requests() const { return requests_; }
     int RepliesSent() const { return replies_; }
+    qint64 BytesSent() const { return bytesSent_; }
     bool HasVanished() const { return master_ < 0; }
 
     // Bytes that wait on either side of the line, for the clock of the tests.
@@ -78,4 +79,5 @@ private:
     std::vector<Fault> faults_;
     std::vector<QByteArray> requests_;
     int replies_ = 0;
+    qint64 bytesSent_ = 0;
 };
