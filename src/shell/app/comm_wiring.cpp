@@ -2,11 +2,13 @@
 #include <QAction>
 
 #include "comm/comm_events.h"
+#include "comm/device_clock.h"
 #include "comm/ui/clock_dialog.h"
 #include "comm/ui/comm_windows.h"
 #include "comm/ui/device_utilities_dialog.h"
 #include "comm/ui/port_settings_dialog.h"
 #include "comm/ui/transfer_dialog.h"
+#include "core/program_events.h"
 #include "shell/app/main_window.h"
 #include "shell/app/wiring.h"
 #include "shell/ui/commands.h"
@@ -21,4 +23,10 @@ void ConnectComm(MainWindow& window) {
                      [&window] { DeviceUtilitiesDialog(&window).exec(); });
     QObject::connect(ActionOf(Command::TransferClock), &QAction::triggered, &window,
                      [&window] { ClockDialog(&window).exec(); });
+    // A new program forgets the daylight-saving entries of the clock window.
+    QObject::connect(&TheProgramEvents(), &ProgramEvents::ProgramCleared, &window, [] { ResetDstCache(); });
+    // While the device changes mode, the simulation's Stop has nothing to stop.
+    QObject::connect(&TheCommEvents(), &CommEvents::DeviceModeChanging, &window, [](bool busy) {
+        if (busy) ActionOf(Command::SimulationEnd)->setEnabled(false);
+    });
 }
