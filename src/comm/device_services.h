@@ -1,6 +1,6 @@
 // What the rest of the program asks of the device: its program image and settings record, its identity, model,
-// firmware level and compatibility, its password, Run and Stop, and its inputs and outputs while a simulation uses
-// it. "Caller's port" services expect the port open and leave it so; the others open and close it themselves.
+// firmware level and compatibility, its password, Run and Stop. "Caller's port" services expect the port open and leave
+// it so; the others open and close it themselves.
 #pragma once
 
 #include <QString>
@@ -59,12 +59,6 @@ bool IsFirmwareLevelAbove2();
 QString ReadDeviceInfo();
 // Caller's port: the handshake of device file 14.
 FirmwareSupport CheckFirmwareSupport();
-
-// The simulation with the device, once a pass.
-bool ReadDeviceInputs();
-bool ReadAnalogInputs();
-bool WriteDeviceOutputs();
-bool EnterDeviceSimMode();
 
 // Open and close the port. Editing waits while the mode changes.
 bool StartDeviceRun();
