@@ -60,6 +60,7 @@ TEST_F(Link, RequestsGoOnTheWireAsTheDeviceExpects) {
     // An address that libmodbus serves itself, so that it judges the CRC of the standard requests too.
     gbytModbusId = Device().modbusId = 5;
     Device().SetInputRegister(64, 5);
+    Device().image.clear();
     struct Case {
         std::function<void()> request;
         const char* bytes;  // without the CRC
@@ -83,6 +84,7 @@ TEST_F(Link, RequestsGoOnTheWireAsTheDeviceExpects) {
         {[] { WriteDeviceFile(DeviceFile::Settings, Hex("01 02 03 04 05 06 07 08")); },
          "05 65 04 04 01 08 01 02 03 04 05 06 07 08"},
         {[] { WriteCoils(0, 16, Hex("02 05")); }, "05 0F 00 00 00 10 02 02 05"},
+        {[] { ReadDeviceFile(DeviceFile::Program); }, "05 64 00 02 00 00"},  // an empty file: no block follows
         {[] { WriteHoldingRegisters(294, {0}); }, "05 10 01 26 00 01 02 00 00"},
     };
     for (const Case& c : cases) {

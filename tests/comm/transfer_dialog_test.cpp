@@ -47,6 +47,7 @@ TEST_P(TransferRoundTrip, TheProgramComesBackAsItWent) {
     EXPECT_EQ(Device().modeCommands, (std::vector<int>{3, 3, 1}));  // Stop, Stop again, then Run as asked
     EXPECT_TRUE(ButtonsEnabled());
     EXPECT_FALSE(TheSerialPort().IsOpen());
+    EXPECT_FALSE(QFile::exists(home.File("BinFile.BIN")));  // the password never lands on disk
 
     ResetLadderProgram();
     gblnProgramModified = false;

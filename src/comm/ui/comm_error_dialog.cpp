@@ -144,6 +144,12 @@ void CommErrorDialog::StepScanProgress(bool heard) {
 
 void CommErrorDialog::ShowModal() {
     CommErrorDialog dialog(QApplication::activeWindow());
+    // Over the device clock window it stands a little below and to the right, so both stay readable.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == "frmClockSettings" && window->isVisible()) {
+            dialog.move(window->pos() + QPoint(12, 15));
+        }
+    }
     openDialog = &dialog;
     dialog.exec();
 }
