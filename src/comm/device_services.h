@@ -37,6 +37,11 @@ inline bool gbytAdoptDeviceModel = false;
 
 enum class FirmwareSupport { Supported = 0, NotSupported = 1, NoReply = 2 };
 
+// A device whose firmware this software does not serve; the message has a Help button.
+inline const QString kNotSupported = QStringLiteral(
+    "The current software version does not support the connected device's firmware version.\r\n\r\nSee help for more "
+    "detail.");
+
 // Caller's port. Each read succeeds only with a complete record; nothing is decoded otherwise.
 bool ReadDeviceSettings(DeviceSettings& settings);
 bool WriteDeviceSettings(const DeviceSettings& settings);

@@ -10,7 +10,8 @@
 
 namespace {
 
-const QString kUnsuccessful = QStringLiteral(
+// The words the user must see, letter for letter.
+const QString kNoAnswerText = QStringLiteral(
     "The communication with the device was unsuccessful because the communication cable may be faulty or not "
     "connected or the device may not be powered ON.\r\n\r\nPlease verify the proper connection and try again. "
     "\r\n\r\nPlease also verify the MODBUS ID settings.");
@@ -104,7 +105,7 @@ TEST_F(Link, SilenceGivesThreeSendsAndOneMessage) {
     const Duration start = MonotonicTime();
     EXPECT_FALSE(WriteDeviceMode(DeviceMode::Run));
     EXPECT_EQ(RequestsOf(101).size(), 3u);
-    EXPECT_EQ(user.Texts(), QStringList{kUnsuccessful});
+    EXPECT_EQ(user.Texts(), QStringList{kNoAnswerText});
     EXPECT_TRUE(gblnCommFailed);
     EXPECT_TRUE(gblnCommAbort);
     // Three time-outs and three pauses.
@@ -173,7 +174,7 @@ TEST_F(Link, AVanishedDeviceFailsWithTheMessage) {
     const Duration start = MonotonicTime();
     EXPECT_FALSE(WriteDeviceMode(DeviceMode::Run));
     EXPECT_LT(MonotonicTime() - start, 10s);
-    EXPECT_EQ(user.Texts(), QStringList{kUnsuccessful});
+    EXPECT_EQ(user.Texts(), QStringList{kNoAnswerText});
 }
 
 }  // namespace

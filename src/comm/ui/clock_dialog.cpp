@@ -26,10 +26,6 @@
 
 namespace {
 
-const QString kForeignDevice = QStringLiteral(
-    "The current software version does not support the connected device's firmware version.\r\n\r\nSee help for more "
-    "detail.");
-
 constexpr std::array kWeeks{Text::First, Text::Second, Text::Third, Text::Fourth, Text::Last};
 constexpr std::array kWeekdays{Text::Sunday,   Text::Monday, Text::Tuesday, Text::Wednesday,
                                Text::Thursday, Text::Friday, Text::Saturday};
@@ -204,7 +200,7 @@ bool ClockDialog::IsClockDeviceConnected() {
     const QString product = ReadDeviceInfo();
     if (product.isEmpty()) return false;  // the link has told why
     if (IsClockDevice(product)) return true;
-    ShowMessage(kForeignDevice, Icon::Critical, Buttons::Ok, HelpTopic::Compatibility);
+    ShowMessage(kNotSupported, Icon::Critical, Buttons::Ok, HelpTopic::Compatibility);
     return false;
 }
 
