@@ -35,3 +35,7 @@ bool FitsItsRow(const MessageItem& item) {
     const int rowEnd = (item.position / kRowLength + 1) * kRowLength;
     return item.position + item.width <= rowEnd;
 }
+
+int ValueWidth(const MessageItem& item) {
+    return item.Is(ItemKind::Counter) || item.Is(ItemKind::Analog) ? item.width - 1 : item.width;
+}

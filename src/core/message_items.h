@@ -49,3 +49,7 @@ MessageItem ItemAt(std::span<const Byte> message, int position);
 
 // Whether the item lies within its row.
 bool FitsItsRow(const MessageItem& item);
+
+// The positions over which the device draws the live value: the item's width less the free character that counters
+// and analog inputs keep after their value.
+int ValueWidth(const MessageItem& item);

@@ -10,5 +10,7 @@ MainWindow::MainWindow() {
     setWindowTitle(kApplicationName);
     setGeometry(LoadMainWindowPlace());
     new Commands(this);
+    ConnectBlocks(*this);
     ConnectComm(*this);
+    ConnectSimulation(*this);
 }

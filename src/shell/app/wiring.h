@@ -5,4 +5,6 @@
 class MainWindow;
 
 void ConnectFileCommands(MainWindow& window);
+void ConnectBlocks(MainWindow& window);
 void ConnectComm(MainWindow& window);
+void ConnectSimulation(MainWindow& window);

@@ -1,0 +1,182 @@
+#include "blocks/ui/analog_dialog.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "blocks/block_rows.h"
+#include "blocks/parameter_listing.h"
+#include "blocks/ui/live_label.h"
+#include "blocks/ui/numeric_box.h"
+#include "core/run_state.h"
+#include "platform/user.h"
+#include "shell/ui/controls.h"
+
+namespace {
+
+const FrameNames kNames{"analog_form", "Command2", "Command1", "Option1(0)", "Option1(1)",    "Frame2",
+                        "Check1",      "Combo4",   "Frame4",   "Text20",     "analog_running"};
+
+// The inputs V1-V8 and the module each needs (-1 the base unit).
+struct AnalogInput {
+    const char* item;
+    int module;
+    Text refusal;
+};
+constexpr std::array<AnalogInput, kAnalogInputCount> kInputs{{
+    {"V1 Base", -1, Text::ModuleAFeaturesUnusable},
+    {"V2 Base", -1, Text::ModuleAFeaturesUnusable},
+    {"V3  Ext.A", 0, Text::ModuleAFeaturesUnusable},
+    {"V4  Ext.A", 0, Text::ModuleAFeaturesUnusable},
+    {"V5  Ext.B", 1, Text::ModuleBFeaturesUnusable},
+    {"V6  Ext.B", 1, Text::ModuleBFeaturesUnusable},
+    {"V7  Ext.C", 2, Text::ModuleCFeaturesUnusable},
+    {"V8  Ext.C", 2, Text::ModuleCFeaturesUnusable},
+}};
+constexpr int kReferenceItem = 0;  // of the second list; input k follows at k + 1
+
+QString FourDigits(int value) {
+    return QString("%1").arg(value, 4, 10, QChar(u'0'));
+}
+
+}  // namespace
+
+AnalogDialog::AnalogDialog(QWidget* parent) : BlockDialog(BlockKind::Analog, kNames, parent) {
+    auto* selection = Captioned<QGroupBox>(Text::CompareSelection, "Frame1");
+    first_ = Named<QComboBox>("Combo1");
+    operator_ = Named<QComboBox>("Combo3");
+    second_ = Named<QComboBox>("Combo2");
+    second_->addItem("VREF");
+    for (const AnalogInput& input : kInputs) {
+        first_->addItem(input.item);
+        second_->addItem(input.item);
+    }
+    for (int op = 0; op < kOperatorCount; ++op) operator_->addItem(OperatorText(op));
+    auto* lists = new QGridLayout(selection);
+    const std::array<std::pair<Text, const char*>, 3> headings{
+        {{Text::F1Label, "Label7"}, {Text::OperatorLabel, "Label1"}, {Text::F2Label, "Label8"}}};
+    const std::array<QComboBox*, 3> combos{first_, operator_, second_};
+    for (int i = 0; i < 3; ++i) {
+        auto* heading = Captioned<QLabel>(headings[i].first, headings[i].second);
+        heading->setAlignment(Qt::AlignCenter);
+        heading->setBuddy(combos[i]);
+        IgnoreTypedCharacters(combos[i]);
+        lists->addWidget(heading, 0, i);
+        lists->addWidget(combos[i], 1, i);
+        connect(combos[i], &QComboBox::activated, this, [this, list = combos[i]] { ListChanged(list); });
+    }
+    referenceFrame_ = Captioned<QGroupBox>(Text::ReferenceCount, "Frame3");
+    reference_ = Named<QLineEdit>("Text1", "0000");
+    reference_->setAlignment(Qt::AlignRight);
+    MakeNumericBox(reference_, 4);
+    connect(reference_, &QLineEdit::textEdited, this, [this] {
+        MarkModified();
+        SetUpdateEnabled(true);
+        if (ValueOf(reference_->text()) > kLargestReference) reference_->setText(FourDigits(kLargestReference));
+    });
+    connect(reference_, &QLineEdit::editingFinished, this, &AnalogDialog::LimitReference);
+    (new QVBoxLayout(referenceFrame_))->addWidget(reference_);
+    auto* row = new QHBoxLayout;
+    row->addWidget(selection);
+    row->addWidget(referenceFrame_);
+    Body()->addLayout(row);
+
+    output_ = Named<QLabel>("Label4");
+    auto* live = new QHBoxLayout;
+    live->addWidget(output_, 1);
+    for (int i = 0; i < 2; ++i) {
+        values_[i] = Named<QLabel>(Indexed("Label3", i));
+        values_[i]->setAlignment(Qt::AlignCenter);
+        values_[i]->setFrameShape(QFrame::Box);
+        values_[i]->setStyleSheet("QLabel { background: white; color: #1565C0; }");
+        values_[i]->setMinimumWidth(values_[i]->fontMetrics().horizontalAdvance("V8  Ext.C = 0000") + 16);
+        live->addWidget(values_[i]);
+    }
+    Status()->addLayout(live);
+    FinishFrame();
+}
+
+void AnalogDialog::LimitReference() {
+    const QString text = FourDigits(std::min(static_cast<int>(ValueOf(reference_->text())), kLargestReference));
+    if (reference_->text() != text) reference_->setText(text);
+}
+
+bool AnalogDialog::SameInputChosen() const {
+    return second_->currentIndex() == first_->currentIndex() + 1;
+}
+
+bool AnalogDialog::CheckAnalogInputModule(const QComboBox* list) {
+    const int index = list->currentIndex() - (list == second_ ? 1 : 0);
+    if (index < 0 || index >= kAnalogInputCount) return true;
+    const AnalogInput& input = kInputs[index];
+    if (input.module < 0 || IsModuleFitted(input.module)) return true;
+    ShowMessage(GetText(input.refusal), Icon::Information);
+    return false;
+}
+
+void AnalogDialog::ListChanged(QComboBox* list) {
+    const bool toReference = second_->currentIndex() == kReferenceItem;
+    if (list == second_) referenceFrame_->setVisible(toReference);
+    if (IsRunMode() && SameInputChosen()) {
+        SetUpdateEnabled(false);
+        return;
+    }
+    SetUpdateEnabled(true);
+    MarkModified();
+    if (IsRunMode() && list == second_) reference_->setEnabled(toReference && !ChosenLocked());
+}
+
+void AnalogDialog::LoadFields(int block) {
+    const AnalogSettings analog = ReadAnalog(gbytAnalogParams[block]);
+    reference_->setText(FourDigits(analog.reference));
+    first_->setCurrentIndex(analog.first);
+    operator_->setCurrentIndex(analog.op);
+    second_->setCurrentIndex(analog.second ? *analog.second + 1 : kReferenceItem);
+    referenceFrame_->setVisible(!analog.second);
+}
+
+bool AnalogDialog::SaveAllowed() {
+    const bool firstUsable = CheckAnalogInputModule(first_);
+    const bool secondUsable = CheckAnalogInputModule(second_);
+    return firstUsable && secondUsable;
+}
+
+void AnalogDialog::SaveFields(int block) {
+    LimitReference();
+    AnalogSettings analog{.locked = ChosenLocked(),
+                          .first = first_->currentIndex(),
+                          .reference = static_cast<int>(ValueOf(reference_->text())),
+                          .op = operator_->currentIndex()};
+    if (second_->currentIndex() != kReferenceItem) analog.second = second_->currentIndex() - 1;
+    WriteAnalog(analog, gbytAnalogParams[block]);
+}
+
+bool AnalogDialog::CheckOk() {
+    if (!CheckAnalogInputModule(first_) || !CheckAnalogInputModule(second_)) return false;
+    if (!IsRunMode() && SameInputChosen()) {
+        ShowMessage(GetText(Text::SameAnalogInput), Icon::Information);
+        return false;
+    }
+    return true;
+}
+
+void AnalogDialog::SetUpRunMode(bool unlocked) {
+    first_->setEnabled(unlocked);
+    operator_->setEnabled(unlocked);
+    second_->setEnabled(unlocked);
+    reference_->setEnabled(unlocked && second_->currentIndex() == kReferenceItem);
+}
+
+void AnalogDialog::RefreshLive() {
+    const int input = std::clamp(first_->currentIndex(), 0, kAnalogInputCount - 1);
+    ShowIfChanged(values_[0], first_->currentText() + " = " + FourDigits(gintAnalogInputs[input]));
+    const int second = second_->currentIndex();
+    ShowIfChanged(values_[1], second == kReferenceItem
+                                  ? "Vref = " + reference_->text()
+                                  : second_->currentText() + " = " + FourDigits(gintAnalogInputs[second - 1]));
+    const bool on = gintElementState[InfoOf(ElementKind::A).stateBase + Block()] == 1;
+    ShowIfChanged(output_, GetText(on ? Text::OutputActive : Text::OutputNotActive));
+}

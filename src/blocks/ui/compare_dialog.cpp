@@ -1,0 +1,142 @@
+#include "blocks/ui/compare_dialog.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "blocks/block_rows.h"
+#include "blocks/parameter_listing.h"
+#include "blocks/preset_text.h"
+#include "blocks/ui/live_label.h"
+#include "blocks/ui/numeric_box.h"
+#include "core/checker.h"
+#include "core/run_state.h"
+#include "platform/user.h"
+#include "shell/ui/controls.h"
+
+namespace {
+
+const FrameNames kNames{"compare_form", "Command1(0)", "Command1(1)", "Option1", "Option2", "Frame1",
+                        "Check1",       "Combo4",      "Frame2",      "Text1",   "Frame5"};
+
+constexpr int kConstantItem = 0;  // of the second list; counter m follows at m + 1
+
+QLabel* LiveLabel(const QString& name) {
+    auto* label = Named<QLabel>(name);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFrameShape(QFrame::Box);
+    label->setStyleSheet("QLabel { background: white; color: #1565C0; }");
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance("AbsVsl :-  00000") + 16);
+    return label;
+}
+
+}  // namespace
+
+CompareDialog::CompareDialog(QWidget* parent) : BlockDialog(BlockKind::Compare, kNames, parent) {
+    auto* selection = Captioned<QGroupBox>(Text::CompareSelection, "Frame3");
+    first_ = Named<QComboBox>("Combo1");
+    operator_ = Named<QComboBox>("Combo3");
+    second_ = Named<QComboBox>("Combo2");
+    second_->addItem("Abs.Value");
+    for (int counter = 1; counter <= kCounterCount; ++counter) {
+        first_->addItem(QString("C%1").arg(counter));
+        second_->addItem(QString("C%1").arg(counter));
+    }
+    for (int op = 0; op < kOperatorCount; ++op) operator_->addItem(OperatorText(op));
+    auto* lists = new QGridLayout(selection);
+    const std::array<Text, 3> headings{Text::F1Label, Text::OperatorLabel, Text::F2Label};
+    const std::array<QComboBox*, 3> combos{first_, operator_, second_};
+    for (int i = 0; i < 3; ++i) {
+        auto* heading = Captioned<QLabel>(headings[i], Indexed("Label2", i));
+        heading->setAlignment(Qt::AlignCenter);
+        heading->setBuddy(combos[i]);
+        lists->addWidget(heading, 0, i);
+        lists->addWidget(combos[i], 1, i);
+        connect(combos[i], &QComboBox::activated, this, &CompareDialog::ListChanged);
+    }
+    constantFrame_ = Captioned<QGroupBox>(Text::ReferenceCount, "Frame4");
+    constant_ = Named<QLineEdit>("Text2");
+    MakeNumericBox(constant_, 5);
+    connect(constant_, &QLineEdit::textEdited, this, [this] {
+        MarkModified();
+        SetUpdateEnabled(true);
+    });
+    connect(constant_, &QLineEdit::editingFinished, this, [this] {
+        if (constant_->text().isEmpty()) constant_->setText("0");
+    });
+    (new QVBoxLayout(constantFrame_))->addWidget(constant_);
+    auto* row = new QHBoxLayout;
+    row->addWidget(selection);
+    row->addWidget(constantFrame_);
+    Body()->addLayout(row);
+
+    auto* live = new QHBoxLayout;
+    sides_ = {LiveLabel(Indexed("Label3", 0)), LiveLabel(Indexed("Label3", 1))};
+    live->addStretch();
+    live->addWidget(sides_[0]);
+    live->addStretch();
+    live->addWidget(sides_[1]);
+    live->addStretch();
+    Status()->addLayout(live);
+    FinishFrame();
+}
+
+bool CompareDialog::SameCounterChosen() const {
+    return second_->currentIndex() == first_->currentIndex() + 1;
+}
+
+void CompareDialog::ListChanged() {
+    constantFrame_->setVisible(second_->currentIndex() == kConstantItem);
+    if (IsRunMode() && SameCounterChosen()) {
+        SetUpdateEnabled(false);
+        return;
+    }
+    SetUpdateEnabled(true);
+    MarkModified();
+}
+
+void CompareDialog::LoadFields(int block) {
+    const CompareSettings compare = ReadCompare(gbytCompareParams[block]);
+    constant_->setText(QString::number(compare.second ? 0 : compare.constant));
+    operator_->setCurrentIndex(compare.op);
+    first_->setCurrentIndex(compare.first);
+    second_->setCurrentIndex(compare.second ? *compare.second + 1 : kConstantItem);
+    constantFrame_->setVisible(!compare.second);
+}
+
+void CompareDialog::SaveFields(int block) {
+    CompareSettings compare{.locked = ChosenLocked(), .op = operator_->currentIndex(), .first = first_->currentIndex()};
+    if (second_->currentIndex() != kConstantItem) compare.second = second_->currentIndex() - 1;
+    compare.constant = std::min(static_cast<int>(ValueOf(constant_->text())), kLargestCount);
+    WriteCompare(compare, gbytCompareParams[block], !IsRunMode());
+}
+
+bool CompareDialog::CheckOk() {
+    if (IsRunMode() || !SameCounterChosen()) return true;
+    ShowMessage(GetText(Text::SameCounter), Icon::Information);
+    return false;
+}
+
+void CompareDialog::AfterSave() {
+    if (!IsRunMode()) CheckProgram();
+}
+
+void CompareDialog::SetUpRunMode(bool unlocked) {
+    for (QWidget* field : std::initializer_list<QWidget*>{first_, operator_, second_, constant_})
+        field->setEnabled(unlocked);
+}
+
+void CompareDialog::RefreshLive() {
+    const CompareRow& row = gbytCompareParams[Block()];
+    if ((row[CompareField::Flags] & BlockFlag::Used) == 0) return;
+    const CompareSettings compare = ReadCompare(row);
+    ShowIfChanged(sides_[0],
+                  QString("C%1 :- %2").arg(compare.first + 1).arg(CountText(gsngCounterValue[compare.first])));
+    ShowIfChanged(sides_[1],
+                  compare.second
+                      ? QString("C%1 :- %2").arg(*compare.second + 1).arg(CountText(gsngCounterValue[*compare.second]))
+                      : "AbsVsl :-  " + CountText(compare.constant));
+}

@@ -1,0 +1,176 @@
+#include "blocks/ui/parameters_window.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QEvent>
+#include <QHeaderView>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include "blocks/ui/block_dialogs.h"
+#include "core/checker.h"
+#include "core/ladder_program.h"
+#include "shell/run_flags.h"
+#include "shell/ui/commands.h"
+#include "shell/ui/controls.h"
+#include "shell/ui/windows.h"
+
+namespace {
+
+QPointer<ParametersWindow> gParametersWindow;
+
+// Each grid in the order of its tab, with its heading texts and its columns' widths in characters.
+struct GridInfo {
+    BlockKind kind;
+    const char* name;
+    Text tab;
+    std::vector<int> headers;  // string-table numbers of columns 1 on
+    std::vector<int> widths;
+};
+
+const std::array<GridInfo, kBlockKindCount> kGrids{{
+    {BlockKind::Timer,
+     "gd1",
+     Text::Timers,
+     {4135, 4136, 4137, 4138, 4139, 4140, 4141, 4142, 4143},
+     {12, 7, 6, 7, 13, 14, 12, 11, 9, 68}},
+    {BlockKind::Counter,
+     "gd2",
+     Text::Counters,
+     {4145, 4146, 4147, 4148, 4149, 4150, 4151, 4285, 4152},
+     {12, 8, 8, 9, 12, 13, 12, 8, 10, 84}},
+    {BlockKind::Analog,
+     "gd3",
+     Text::AnalogFunctions,
+     {4153, 4154, 4155, 4156, 4157, 4158, 4159, 4160},
+     {12, 8, 8, 9, 11, 12, 10, 11, 80}},
+    {BlockKind::TimeSwitch,
+     "gd4",
+     Text::TimeSwitchesRtc,
+     {4161, 4162, 4163, 4164, 4165, 4166, 4167},
+     {21, 15, 13, 13, 11, 12, 11, 78}},
+    // Compare counters are headed as the analog functions are.
+    {BlockKind::Compare,
+     "MSFlexGrid1",
+     Text::CompareCounters,
+     {4153, 4154, 4155, 4156, 4157, 4158, 4159, 4160},
+     {12, 8, 8, 15, 11, 12, 10, 11, 80}},
+}};
+
+void ShowCheckMark(bool open) {
+    if (QAction* action = ActionOf(Command::ViewParameters)) {
+        action->setCheckable(true);
+        action->setChecked(open);
+        action->setToolTip(open ? "Hide Parameters" : "Show Parameters");
+    }
+}
+
+}  // namespace
+
+ParametersWindow* OpenParametersWindow() {
+    return gParametersWindow.data();
+}
+
+void ToggleParametersWindow() {
+    if (ParametersWindow* window = OpenParametersWindow()) {
+        window->close();
+        return;
+    }
+    auto* window = new ParametersWindow(FindMainWindow());
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+}
+
+ParametersWindow::ParametersWindow(QWidget* parent) : QDialog(parent) {
+    gParametersWindow = this;
+    SetCaption(this, Text::Parameters);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    tabs_ = Named<QTabWidget>("tabParameters");
+    for (const GridInfo& info : kGrids) {
+        auto* grid = Named<QTableWidget>(info.name, 0, static_cast<int>(info.widths.size()));
+        grid->verticalHeader()->hide();
+        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+        grid->setSelectionMode(QAbstractItemView::SingleSelection);
+        grid->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+        QStringList headers{""};
+        for (const int text : info.headers) headers << GetText(static_cast<Text>(text));
+        grid->setHorizontalHeaderLabels(headers);
+        grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        const int character = grid->fontMetrics().averageCharWidth();
+        for (int column = 0; column < std::ssize(info.widths); ++column)
+            grid->setColumnWidth(column, info.widths[column] * character);
+        grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
+        const BlockKind kind = info.kind;
+        connect(grid, &QTableWidget::cellDoubleClicked, this, [this, kind](int row) { OpenRow(kind, row); });
+        grids_[static_cast<int>(kind)] = grid;
+        tabs_->addTab(grid, GetText(info.tab));
+    }
+    auto* closeButton = Captioned<QPushButton>(Text::Close, "CloseButton");
+    closeButton->setAutoDefault(false);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(closeButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tabs_);
+    layout->addLayout(buttons);
+    tabs_->setMinimumSize(600, 260);
+    ApplyLanguage(this);
+    FinishDialog(this, "run_parameters", HelpTopic::Parameters);
+    ShowCheckMark(true);
+    FillGrids();
+}
+
+ParametersWindow::~ParametersWindow() {
+    ShowCheckMark(false);
+    // The error list shows at once what the dialogs opened from here changed.
+    CheckProgram();
+}
+
+bool ParametersWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) FillGrids();
+    return QDialog::event(event);
+}
+
+void ParametersWindow::FillGrids() {
+    UpdateBlockUsage();
+    for (const GridInfo& info : kGrids) {
+        QTableWidget* grid = Grid(info.kind);
+        std::vector<int>& blocks = rowBlocks_[static_cast<int>(info.kind)];
+        blocks = ListedBlocks(info.kind);
+        grid->setRowCount(static_cast<int>(blocks.size()));
+        for (int row = 0; row < std::ssize(blocks); ++row) {
+            const QStringList cells = StoredCells(info.kind, blocks[row]);
+            for (int column = 0; column < cells.size(); ++column) {
+                grid->setItem(row, column, new QTableWidgetItem(cells[column]));
+            }
+        }
+    }
+}
+
+bool ParametersWindow::ShowRunParameters() {
+    const BlockKind kind = kGrids[std::clamp(tabs_->currentIndex(), 0, kBlockKindCount - 1)].kind;
+    QTableWidget* grid = Grid(kind);
+    const std::vector<int>& blocks = rowBlocks_[static_cast<int>(kind)];
+    for (int row = 0; row < std::ssize(blocks) && row < grid->rowCount(); ++row) {
+        LiveCells(kind, blocks[row], scratch_);
+        for (const LiveCell& cell : scratch_) {
+            QTableWidgetItem* item = grid->item(row, cell.column);
+            if (!item) grid->setItem(row, cell.column, item = new QTableWidgetItem);
+            if (item->text() != cell.text) item->setText(cell.text);
+        }
+    }
+    return true;
+}
+
+void ParametersWindow::OpenRow(BlockKind kind, int row) {
+    const QTableWidgetItem* name = Grid(kind)->item(row, 0);
+    if (!name || name->text().isEmpty()) return;
+    const auto block = BlockOfRowName(kind, name->text());
+    if (!block) return;
+    OpenBlockDialog(kind, *block);
+    if (!gblnSimRunning) FillGrids();
+}

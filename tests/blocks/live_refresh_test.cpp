@@ -1,0 +1,88 @@
+// The refresh after a scan: every open dialog and the Parameters window show the new values, and a scan that changed
+// nothing repaints nothing.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QTableWidget>
+
+#include "blocks/ui/block_dialog.h"
+#include "blocks/ui/block_dialogs.h"
+#include "blocks/ui/parameters_window.h"
+#include "core/compiled_network.h"
+#include "core/run_state.h"
+#include "shell/run_flags.h"
+#include "shell/ui/commands.h"
+#include "support/ladder_builder.h"
+#include "support/recording_user.h"
+
+namespace {
+
+class PaintCounter final : public QObject {
+public:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+    int paints = 0;
+};
+
+class LiveRefresh : public testing::Test {
+protected:
+    LiveRefresh() {
+        ClearLadderData();
+        ResetCoilMaps();
+        Load({Rung("T1").And("C1").And("P1").Coil("Q1"), Rung("A1").And("RTC1").Coil("C1", CoilFunction::Count)});
+        gbytTimeSwitchParams[0][TimeSwitchField::FirstDay] = 1;
+        gblnSimRunning = true;
+        for (const BlockKind kind :
+             {BlockKind::Timer, BlockKind::Counter, BlockKind::Compare, BlockKind::Analog, BlockKind::TimeSwitch})
+            OpenBlockDialog(kind, 0);
+        ToggleParametersWindow();
+        QApplication::processEvents();
+    }
+    ~LiveRefresh() override {
+        CloseBlockWindows();
+        gblnSimRunning = false;
+        gsngCounterValue.fill(0);
+        gintElementState.fill(0);
+    }
+
+    Commands commands_;
+    RecordingUser user_;
+};
+
+TEST_F(LiveRefresh, AScanThatChangedNothingRepaintsNothing) {
+    ASSERT_TRUE(RefreshOpenParamDialogs());
+    QApplication::processEvents();
+
+    PaintCounter counter;
+    for (QWidget* widget : QApplication::allWidgets()) widget->installEventFilter(&counter);
+    ASSERT_TRUE(RefreshOpenParamDialogs());
+    QApplication::processEvents();
+    EXPECT_EQ(counter.paints, 0);
+
+    // A changed count does repaint, and shows in the dialog and the grid.
+    gsngCounterValue[0] = 3;
+    ASSERT_TRUE(RefreshOpenParamDialogs());
+    QApplication::processEvents();
+    EXPECT_GT(counter.paints, 0);
+    EXPECT_EQ(OpenDialog(BlockKind::Counter)->findChild<QLabel*>("Label3")->text(), "00003");
+}
+
+TEST_F(LiveRefresh, OpeningAnOpenKindAgainReplacesItAndTheEndClosesEverything) {
+    BlockDialog* first = OpenDialog(BlockKind::Timer);
+    OpenBlockDialog(BlockKind::Timer, 5);
+    ASSERT_TRUE(IsDialogLoaded(BlockKind::Timer));
+    EXPECT_NE(OpenDialog(BlockKind::Timer), first);
+    EXPECT_EQ(OpenDialog(BlockKind::Timer)->Block(), 5);
+
+    CloseBlockWindows();
+    QApplication::processEvents();
+    for (const BlockKind kind :
+         {BlockKind::Timer, BlockKind::Counter, BlockKind::Compare, BlockKind::Analog, BlockKind::TimeSwitch})
+        EXPECT_FALSE(IsDialogLoaded(kind));
+    EXPECT_EQ(OpenParametersWindow(), nullptr);
+}
+
+}  // namespace
