@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "comm/device_io.h"  // the inputs and outputs of a simulation with the device
 #include "core/device_image.h"
 
 // Settings record: bytes 0-1 the password (1-9999, 0 none), byte 2 flags, 3 backlight, 4 modules, 5 start mode.

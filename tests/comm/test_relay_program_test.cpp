@@ -20,7 +20,7 @@ TEST(TestRelayProgram, PrintsItsPortAndAnswersThere) {
     relay.start(QCoreApplication::applicationDirPath() + "/zorsoft-test-relay", {"--id", "17", "--ac", "--com", "3"});
     ASSERT_TRUE(relay.waitForReadyRead(10000));
     const QString line = QString::fromLatin1(relay.readLine()).trimmed();
-    ASSERT_TRUE(line.startsWith("ZORSOFT_COM3=/dev/pts/")) << line.toStdString();
+    ASSERT_TRUE(line.startsWith("ZORSOFT_COM3=/")) << line.toStdString();
     qputenv("ZORSOFT_COM3", line.section('=', 1).toLocal8Bit());
     ResetConfig();
     gintCommPort = 3;

@@ -6,6 +6,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <QFile>
 #include <QSocketNotifier>
 
 #include <algorithm>
@@ -42,7 +43,9 @@ StandInRelay::StandInRelay()
       streamer_([this] { StreamNoise(); }) {
     master_ = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
     if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) throw std::runtime_error("no pseudo-terminal");
-    portPath_ = QString::fromLatin1(ptsname(master_));
+    const QString device = QString::fromLatin1(ptsname(master_));
+    portPath_ = folder_.filePath(QStringLiteral("line"));
+    if (!QFile::link(device, portPath_)) throw std::runtime_error("no name for the pseudo-terminal");
     slave_ = open(ptsname(master_), O_RDWR | O_NOCTTY | O_NONBLOCK);
     termios raw{};
     tcgetattr(slave_, &raw);
@@ -180,6 +183,7 @@ void StandInRelay::Vanish() {
     pacer_.Stop();
     delayed_.Stop();
     streamer_.Stop();
+    QFile::remove(portPath_);
     if (master_ >= 0) close(master_);
     if (slave_ >= 0) close(slave_);
     master_ = slave_ = -1;

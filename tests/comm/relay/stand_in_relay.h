@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <optional>
@@ -31,7 +32,9 @@ public:
     StandInRelay();
     ~StandInRelay() override;
 
-    // The pseudo-terminal's device, for ZORSOFT_COM<n>.
+    // For ZORSOFT_COM<n>: a name of the relay's own for its pseudo-terminal. It goes when the relay vanishes, so a
+    // program that opens the port again cannot reach a pseudo-terminal that the system has since given the same
+    // number.
     const QString& PortPath() const { return portPath_; }
     RelayDevice& Device() { return device_; }
 
@@ -63,6 +66,7 @@ private:
     RelayDevice device_;
     int master_ = -1;
     int slave_ = -1;  // held open, so the line stays up while the program closes its port
+    QTemporaryDir folder_;
     QString portPath_;
     std::unique_ptr<QSocketNotifier> notifier_;
     QByteArray received_;
