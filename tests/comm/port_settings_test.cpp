@@ -74,6 +74,13 @@ TEST_F(PortSettings, PortsAreNamedAsOnThisPlatform) {
     }
 }
 
+TEST_F(PortSettings, ANamedDeviceKeepsItsComNumber) {
+    qputenv("ZORSOFT_COM9", "/dev/ttyUSB11");
+    EXPECT_EQ(SerialDevicePath(9), "/dev/ttyUSB11");
+    EXPECT_EQ(ComNumberOfDevice("/dev/ttyUSB11"), 9);
+    qunsetenv("ZORSOFT_COM9");
+}
+
 TEST_F(PortSettings, APasswordHasFourDigits) {
     PasswordDialog dialog;
     dialog.show();
