@@ -104,6 +104,7 @@ std::optional<Fault> StandInRelay::FaultAt(int reply) const {
 
 void StandInRelay::Reply(QByteArray reply) {
     const auto fault = FaultAt(++replies_);
+    if (onReply_) onReply_(replies_);
     if (!fault) {
         Send(reply);
         return;

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -41,6 +42,8 @@ public:
     // 0 answers at once; otherwise each frame takes its time on the wire (10 bits a byte).
     void PaceAt(int baud) { baud_ = baud; }
     void Inject(Fault fault) { faults_.push_back(fault); }
+    // Called as each reply goes out, with its number: a test can press Stop there, while the program waits.
+    void OnReply(std::function<void(int reply)> onReply) { onReply_ = std::move(onReply); }
     void ClearFaults() { faults_.clear(); }
 
     // Every request received, in order, CRC included.
@@ -83,5 +86,6 @@ private:
     std::vector<Fault> faults_;
     std::vector<QByteArray> requests_;
     int replies_ = 0;
+    std::function<void(int)> onReply_;
     qint64 bytesSent_ = 0;
 };
