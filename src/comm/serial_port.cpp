@@ -87,7 +87,8 @@ void SerialPort::Open(int comNumber) {
     if (path.isEmpty()) throw Failure(QStringLiteral("COM%1 does not exist on this computer.").arg(comNumber));
     port_->setPortName(path);
     // A pseudo-terminal takes every setting only while the port is still closed.
-    port_->setBaudRate(std::stoi(gstrBaudText.empty() ? std::string("9600") : gstrBaudText));
+    const int baud = QString::fromStdString(gstrBaudText).toInt();
+    port_->setBaudRate(baud > 0 ? baud : QSerialPort::Baud9600);  // a settings file with no number means 9600
     port_->setDataBits(QSerialPort::Data8);
     port_->setParity(ParityOf(gstrParityText));
     port_->setStopBits(gstrStopBitsText == "2" ? QSerialPort::TwoStop : QSerialPort::OneStop);
