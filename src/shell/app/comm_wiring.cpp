@@ -8,6 +8,7 @@
 #include "comm/ui/device_utilities_dialog.h"
 #include "comm/ui/port_settings_dialog.h"
 #include "comm/ui/transfer_dialog.h"
+#include "core/checker.h"
 #include "core/program_events.h"
 #include "shell/app/main_window.h"
 #include "shell/app/wiring.h"
@@ -23,6 +24,8 @@ void ConnectComm(MainWindow& window) {
                      [&window] { DeviceUtilitiesDialog(&window).exec(); });
     QObject::connect(ActionOf(Command::TransferClock), &QAction::triggered, &window,
                      [&window] { ClockDialog(&window).exec(); });
+    // A program read from the device is checked at once, so the error list shows it.
+    QObject::connect(&TheCommEvents(), &CommEvents::ProgramReadFromDevice, &window, [] { CheckProgram(); });
     // A new program forgets the daylight-saving entries of the clock window.
     QObject::connect(&TheProgramEvents(), &ProgramEvents::ProgramCleared, &window, [] { ResetDstCache(); });
     // While the device changes mode, the simulation's Stop has nothing to stop.
