@@ -26,7 +26,7 @@ constexpr int kReadCountAt = 1;
 constexpr int kReadDataAt = 2;
 
 // Results of command 45 that refuse the file; any other is a yes.
-constexpr std::uint8_t kNotSupported[] = {16, 19};
+constexpr std::uint8_t kNotSupportedResults[] = {16, 19};
 constexpr std::uint8_t kTypeDiffers = 22;
 constexpr std::uint8_t kVersionIncompatible = 21;
 
@@ -137,7 +137,8 @@ BootCompatibility BCL_Device_Compatibility_CheckBoot(BootloaderLink& link, std::
     link.TransactFrame(request, reply, ReplyCheck::Bootloader);
     if (!IsWholeFrame(reply)) return BootCompatibility::NoAnswer;
     const std::uint8_t result = ByteAt(reply, kCompatibilityResultAt);
-    if (std::ranges::find(kNotSupported, result) != std::end(kNotSupported)) return BootCompatibility::NotSupported;
+    if (std::ranges::find(kNotSupportedResults, result) != std::end(kNotSupportedResults))
+        return BootCompatibility::NotSupported;
     if (result == kTypeDiffers) return BootCompatibility::TypeDiffers;
     if (result == kVersionIncompatible) return BootCompatibility::VersionIncompatible;
     return BootCompatibility::Compatible;

@@ -2,9 +2,14 @@
 #include <QAction>
 
 #include "comm/comm_events.h"
+#include "comm/device_clock.h"
+#include "comm/ui/clock_dialog.h"
 #include "comm/ui/comm_windows.h"
+#include "comm/ui/device_utilities_dialog.h"
 #include "comm/ui/port_settings_dialog.h"
 #include "comm/ui/transfer_dialog.h"
+#include "core/checker.h"
+#include "core/program_events.h"
 #include "shell/app/main_window.h"
 #include "shell/app/wiring.h"
 #include "shell/ui/commands.h"
@@ -15,4 +20,16 @@ void ConnectComm(MainWindow& window) {
                      [&window] { TransferDialog(&window).exec(); });
     QObject::connect(ActionOf(Command::CommPort), &QAction::triggered, &window,
                      [&window] { PortSettingsDialog(&window).exec(); });
+    QObject::connect(ActionOf(Command::DeviceUtilities), &QAction::triggered, &window,
+                     [&window] { DeviceUtilitiesDialog(&window).exec(); });
+    QObject::connect(ActionOf(Command::TransferClock), &QAction::triggered, &window,
+                     [&window] { ClockDialog(&window).exec(); });
+    // A program read from the device is checked at once, so the error list shows it.
+    QObject::connect(&TheCommEvents(), &CommEvents::ProgramReadFromDevice, &window, [] { CheckProgram(); });
+    // A new program forgets the daylight-saving entries of the clock window.
+    QObject::connect(&TheProgramEvents(), &ProgramEvents::ProgramCleared, &window, [] { ResetDstCache(); });
+    // While the device changes mode, the simulation's Stop has nothing to stop.
+    QObject::connect(&TheCommEvents(), &CommEvents::DeviceModeChanging, &window, [](bool busy) {
+        if (busy) ActionOf(Command::SimulationEnd)->setEnabled(false);
+    });
 }
