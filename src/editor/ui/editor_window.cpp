@@ -105,9 +105,11 @@ EditorWindow::EditorWindow(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addLayout(ladderRow);
+    // The ladder takes the height it has, up to its drawn size; what is left stays white below it.
+    scroller_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    layout->addLayout(ladderRow, 1);
     layout->addWidget(footer_);
-    layout->addStretch(1);
+    layout->addStretch(0);
     resize(kLadderArea.width() + lines_->sizeHint().width(), kLadderArea.height());
 
     EditorEvents& events = TheEditorEvents();

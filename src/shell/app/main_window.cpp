@@ -95,6 +95,10 @@ void MainWindow::PlaceEditor(QWidget* editor) {
 
 void MainWindow::PlaceToolbox(QWidget* toolbox) {
     toolboxDock_->setWidget(toolbox);
+    // The toolbox keeps the width that its layout asks for, so that its comment boxes stay readable beside the
+    // editor, however wide the window.
+    toolbox->ensurePolished();
+    toolboxDock_->setMinimumWidth(toolbox->sizeHint().width());
     toolboxDock_->setWindowTitle(toolbox->windowTitle());
     toolboxDock_->setVisible(ActionOf(Command::ViewToolbox)->isChecked());
 }
