@@ -189,6 +189,7 @@ TEST_F(ShellWindows, AWindowLargerThanTheScreenIsFittedToIt) {
         window.setGeometry(place);
         KeepOnScreen(&window);
         window.show();
+        QApplication::processEvents();  // the window is fitted once it has its place
         EXPECT_TRUE(free.contains(window.frameGeometry())) << place.x() << "," << place.y();
         window.hide();
     }

@@ -17,5 +17,5 @@ void ScaleFormToScreen(QWidget* window) {
     place.moveBottom(std::min(place.bottom(), free.bottom()));
     place.moveLeft(std::max(place.left(), free.left()));
     place.moveTop(std::max(place.top(), free.top()));
-    window->move(place.topLeft());
+    if (place.topLeft() != window->frameGeometry().topLeft()) window->move(place.topLeft());
 }

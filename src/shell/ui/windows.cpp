@@ -46,7 +46,12 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show) ScaleFormToScreen(static_cast<QWidget*>(watched));
+        // Once shown, the window has the place that Qt gives it, centred over its owner; only then is it fitted.
+        if (event->type() == QEvent::Show) {
+            auto* window = static_cast<QWidget*>(watched);
+            QMetaObject::invokeMethod(
+                window, [window] { ScaleFormToScreen(window); }, Qt::QueuedConnection);
+        }
         return false;
     }
 };
