@@ -5,6 +5,7 @@
 #include "core/ladder_program.h"
 #include "editor/cell_edits.h"
 #include "editor/editor_view.h"
+#include "editor/line_edits.h"
 #include "editor/undo_store.h"
 #include "shell/run_flags.h"
 #include "shell/texts.h"
@@ -176,7 +177,7 @@ std::array<QString, 2> LineItemCaptions() {
 void PerformCellItem(int index) {
     if (index < 0 || index >= kCellMenuItems) return;
     const auto& row = RowsOfSelection()[index];
-    if (!row) return;
+    if (!row || !BuildCellMenu()[index].enabled) return;
     SaveCellSelection();
     switch (row->act) {
         case Act::None: break;

@@ -3,6 +3,7 @@
 #include "core/checker.h"
 #include "core/element_kinds.h"
 #include "core/ladder_program.h"
+#include "editor/comment_labels.h"
 
 namespace {
 
@@ -133,8 +134,9 @@ void ResetSavedSelection() {
 }
 
 void RefreshLadderView(Check check) {
-    if (check == Check::Yes) CheckProgram();
+    ShowLadderComments();
     emit TheEditorEvents().ViewChanged();
+    if (check == Check::Yes) CheckProgram();
 }
 
 HelpTopic EditorHelpTopic() {

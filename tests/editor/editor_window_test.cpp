@@ -192,3 +192,32 @@ TEST_F(EditorWindowTest, TheCellMenuFollowsTheSelectedCell) {
 }
 
 }  // namespace
+
+#include "support/test_clock.h"
+
+namespace {
+
+class TimedEditorTest : public EditorWindowTest {
+protected:
+    TestClock clock;
+};
+
+TEST_F(TimedEditorTest, TheSuppressionAfterAScrollEndsAfter400Milliseconds) {
+    ScrollTo(3);
+    clock.Advance(399ms);
+    EXPECT_TRUE(editor.IgnoresNextClick());
+    clock.Advance(1ms);
+    EXPECT_FALSE(editor.IgnoresNextClick());
+}
+
+TEST_F(TimedEditorTest, TheLadderComesBack750MillisecondsAfterAnOpen) {
+    editor.DisableUntilOpened();
+    auto* area = editor.findChild<QWidget*>("Picture4");
+    EXPECT_FALSE(area->isEnabled());
+    clock.Advance(749ms);
+    EXPECT_FALSE(area->isEnabled());
+    clock.Advance(1ms);
+    EXPECT_TRUE(area->isEnabled());
+}
+
+}  // namespace

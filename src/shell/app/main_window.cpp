@@ -13,4 +13,5 @@ MainWindow::MainWindow() {
     ConnectBlocks(*this);
     ConnectComm(*this);
     ConnectSimulation(*this);
+    ConnectEditor(*this);
 }

@@ -8,3 +8,4 @@ void ConnectFileCommands(MainWindow& window);
 void ConnectBlocks(MainWindow& window);
 void ConnectComm(MainWindow& window);
 void ConnectSimulation(MainWindow& window);
+void ConnectEditor(MainWindow& window);
