@@ -14,4 +14,5 @@ MainWindow::MainWindow() {
     ConnectComm(*this);
     ConnectSimulation(*this);
     ConnectEditor(*this);
+    ConnectPrinting(*this);
 }

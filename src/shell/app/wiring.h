@@ -9,3 +9,4 @@ void ConnectBlocks(MainWindow& window);
 void ConnectComm(MainWindow& window);
 void ConnectSimulation(MainWindow& window);
 void ConnectEditor(MainWindow& window);
+void ConnectPrinting(MainWindow& window);
