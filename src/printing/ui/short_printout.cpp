@@ -63,7 +63,8 @@ void PrintProgramShort() {
         const double lineHeight = QFontMetricsF(text).lineSpacing();
         const QStringList footer = ShortProgramFooter(ProgramFooter());
         // The page is drawn to its fixed geometry and made smaller only where the paper is too small for it.
-        const QSizeF needed(kShortLeft + kDotPitch * kGlyphColumns * kShortBlocks * kShortBlockColumns,
+        // The last block's two empty columns need no paper.
+        const QSizeF needed(kShortLeft + kDotPitch * kGlyphColumns * (kShortBlocks * kShortBlockColumns - 2),
                             kShortTop + kDotPitch * kGlyphRows * (kSeparatorRow + 1) + lineHeight * footer.size());
         const QSizeF page = out.PageSize();
         const double fit = std::min({1.0, page.width() / needed.width(), page.height() / needed.height()});
