@@ -1,6 +1,6 @@
 #include "pdf_printer.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -8,8 +8,6 @@
 PdfPrinterUser::PdfPrinterUser() : previous_(SetUser(this)), output_(folder_.filePath("printout.pdf")) {}
 
 PdfPrinterUser::~PdfPrinterUser() {
-    QFile::remove("/tmp/printing_last.pdf");
-    QFile::copy(output_, "/tmp/printing_last.pdf");
     SetUser(previous_);
 }
 
