@@ -4,8 +4,24 @@
 
 #include <cmath>
 
+namespace {
+
+// In em, of the listing font. The first three indent; the fourth is passed by "TIMER" and "RTC16" but never reached;
+// between the fifth and the sixth "Type  " ends but every "Type - A" to "Type - M" goes on, as do the weekday pairs,
+// "Set Point" and "Function"; every padded section title ends between the sixth and the seventh. From the eighth on,
+// each column (a preset, its unit, an analog input, an on time) fits one step.
+constexpr std::array kTabStops{2.0, 4.0, 6.0, 9.5, 13.0, 16.2, 20.0, 24.0};
+constexpr double kTabStep = 4.5;
+
+}  // namespace
+
 double NextTabStop(double x) {
-    return (std::floor(x / kListingTabTwips) + 1) * kListingTabTwips;
+    const double em = x / kListingFontTwips;
+    for (const double stop : kTabStops) {
+        if (stop > em) return stop * kListingFontTwips;
+    }
+    const double beyond = std::floor((em - kTabStops.back()) / kTabStep) + 1;
+    return (kTabStops.back() + beyond * kTabStep) * kListingFontTwips;
 }
 
 void DrawTabbedText(QPainter& painter, double x, double top, const QString& text) {

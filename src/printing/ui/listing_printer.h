@@ -1,5 +1,6 @@
-// Puts the pages of a text listing on paper: portrait, Arial of 7.5 points, tab stops every 3.5 em, so that the
-// listing's columns line up and a full page with its footer fits on A4 as on Letter.
+// Puts the pages of a text listing on paper: portrait, Arial of 7.5 points, so that a full page with its footer fits on
+// A4 as on Letter. The tab stops are set to the listings' texts, so that their columns line up whatever the width of
+// a letter, a weekday pair or a section title.
 #pragma once
 
 #include <vector>
@@ -8,7 +9,6 @@
 #include "printing/ui/printer_session.h"
 
 inline constexpr double kListingFontTwips = 150;  // 7.5 points
-inline constexpr double kListingTabTwips = 3.5 * kListingFontTwips;
 inline constexpr double kFooterRuleIndent = 1200;
 
 // The x at which text after a tab continues.
