@@ -51,6 +51,18 @@ QString PdfPageText(const QString& path, int page) {
     return Run("pdftotext", {"-layout", "-f", QString::number(page), "-l", QString::number(page), path, "-"});
 }
 
+std::vector<PdfWord> PdfPageWords(const QString& path, int page) {
+    const QString html =
+        Run("pdftotext", {"-bbox", "-f", QString::number(page), "-l", QString::number(page), path, "-"});
+    std::vector<PdfWord> words;
+    static const QRegularExpression word(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]*)</word>)re");
+    for (auto match = word.globalMatch(html); match.hasNext();) {
+        const auto found = match.next();
+        words.push_back({found.captured(3), found.captured(1).toDouble(), found.captured(2).toDouble()});
+    }
+    return words;
+}
+
 PagePicture RenderPdfPage(const QString& path, int page, int dpi) {
     QProcess process;
     process.start("pdftoppm", {"-gray", "-r", QString::number(dpi), "-f", QString::number(page), "-l",

@@ -55,6 +55,14 @@ std::optional<PdfFacts> ReadPdfFacts(const QString& path);
 // The text of one page (1-based) with its layout kept.
 QString PdfPageText(const QString& path, int page);
 
+struct PdfWord {
+    QString text;
+    double x = 0;  // points from the left edge
+    double y = 0;  // points from the top edge
+};
+// The words of one page with their places.
+std::vector<PdfWord> PdfPageWords(const QString& path, int page);
+
 // The page as a grey picture of the given dots per inch: a row of bytes a line.
 struct PagePicture {
     int width = 0;

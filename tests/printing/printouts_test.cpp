@@ -129,6 +129,60 @@ TEST_F(Printouts, CommentsListingRunsOverItsPagesWithTheirNumbers) {
     EXPECT_TRUE(PdfPageText(user_.Output(), 1).contains(QRegularExpression(R"(I1\s+-)")));
 }
 
+// The x of a word on the line that begins with the word given: 0 the first word, 1 the next, and so on.
+double ColumnOf(const std::vector<PdfWord>& words, const QString& first, int index) {
+    const auto start = std::find_if(words.begin(), words.end(), [&](const PdfWord& w) { return w.text == first; });
+    if (start == words.end()) return -1;
+    std::vector<double> line;
+    for (const PdfWord& word : words) {
+        if (std::abs(word.y - start->y) < 0.5 && word.x >= start->x) line.push_back(word.x);
+    }
+    std::sort(line.begin(), line.end());
+    return index < std::ssize(line) ? line[index] : -1;
+}
+
+TEST_F(Printouts, ListingColumnsLineUpWhateverTheirTexts) {
+    std::vector<Rung> rungs;
+    for (int timer = 1; timer <= 13; ++timer) {
+        rungs.push_back(Rung("I1").Coil("T" + std::to_string(timer), CoilFunction::Trigger));
+    }
+    rungs.push_back(Rung("I2").Coil("Q1"));
+    Load(rungs);
+    SetFooter();
+    for (int timer = 0; timer < 13; ++timer) {
+        // Mode "A" + timer; the first preset in minutes and seconds, the second in tenths.
+        gbytTimerParams[timer] = {0, 0x01, Byte(timer), 1, 2, 3, 4, 5, 6, 7, 8};
+    }
+    PrintParameters();
+    const auto words = PdfPageWords(user_.Output(), 1);
+    const double spOn = ColumnOf(words, "TIMER", 2);
+    const double spOff = ColumnOf(words, "TIMER", 4);
+    ASSERT_GT(spOn, 0);
+    for (int timer = 1; timer <= 13; ++timer) {
+        SCOPED_TRACE(timer);
+        // "T1", "Type", "-", the letter, then the first preset, its unit, ";" and the second preset.
+        const QString name = "T" + QString::number(timer);
+        if (timer == 2) {
+            EXPECT_NEAR(ColumnOf(words, name, 4), spOff, 0.5);
+        } else {
+            EXPECT_NEAR(ColumnOf(words, name, 4), spOn, 0.5);
+        }
+        if (timer >= 4 && timer <= 7) {
+            EXPECT_NEAR(ColumnOf(words, name, 7), spOff, 0.5);
+        }
+    }
+
+    LoadLinesOneAndHundred();
+    Rung("M1").Coil("X1").WriteAt(2);
+    PrintAllComments();
+    std::vector<double> comments;
+    for (const PdfWord& word : PdfPageWords(user_.Output(), 1)) {
+        if (word.text == "Comments") comments.push_back(word.x);
+    }
+    ASSERT_EQ(comments.size(), 5u);  // inputs, outputs, auxiliary relays, soft text messages, program lines
+    for (const double x : comments) EXPECT_NEAR(x, comments[0], 0.5);
+}
+
 TEST_F(Printouts, ShortPageDrawsTheSeparatorUnderTheFiveBlocks) {
     PrintProgramShort();
     ASSERT_TRUE(ReadPdfFacts(user_.Output()));
