@@ -231,6 +231,34 @@ TEST_F(Printouts, DetailPrintsTheChosenPagesAndGivesTheEditorBackItsView) {
     EXPECT_LT(picture.LowestDarkRow(), picture.height - 1);
 }
 
+TEST_F(Printouts, DetailPageFitsBelowItsTopOffsetOnBothPapers) {
+    Load({Rung("I1").And("/M2").And("T1").Coil("Q1"), Rung("C3").Coil("M2", CoilFunction::Set)});
+    constexpr int kDpi = 72;
+    const double margin = 10 / 25.4 * kDpi;
+    const double offset = 200 / 1440.0 * kDpi;
+    for (const QPageSize::PageSizeId paper : {QPageSize::A4, QPageSize::Letter}) {
+        user_.SetPaper(paper);
+        AnswerPageChooser([](QWidget& chooser) { Press(chooser, "Command3"); });
+        PrintProgramDetail();
+        const PagePicture page = RenderPdfPage(user_.Output(), 1, kDpi);
+        ASSERT_GT(page.height, 0);
+        EXPECT_LE(page.LowestDarkRow(), page.height - margin);
+        int top = 0;
+        while (top < page.height &&
+               std::none_of(page.grey.begin() + top * page.width, page.grey.begin() + (top + 1) * page.width,
+                            [](char c) { return uchar(c) < 128; })) {
+            ++top;
+        }
+        EXPECT_GE(top, margin + offset - 1);
+    }
+    // On A4 the picture is as high as the paper allows: it ends at the printable area's bottom.
+    user_.SetPaper(QPageSize::A4);
+    AnswerPageChooser([](QWidget& chooser) { Press(chooser, "Command3"); });
+    PrintProgramDetail();
+    const PagePicture a4 = RenderPdfPage(user_.Output(), 1, kDpi);
+    EXPECT_GE(a4.LowestDarkRow(), a4.height - margin - 8);
+}
+
 TEST_F(Printouts, DetailChooserOffersTheProgramsPagesOnly) {
     Load({Rung("I1").Coil("Q1")});
     Rung("I2").Coil("Q2").WriteAt(240);  // 241 lines: all 25 pages
@@ -284,6 +312,18 @@ TEST_F(Printouts, CancelledPrinterPrintsNothingAndSaysNothing) {
     EXPECT_TRUE(user_.Messages().empty());
     EXPECT_FALSE(QFile::exists(user_.Output()));
     EXPECT_EQ(gintTopLine, 0);
+}
+
+TEST_F(Printouts, CellCodeWithoutGlyphEndsTheShortPageWhereItStands) {
+    Load({Rung("I1").Coil("Q1")});
+    gintLadderCells[CellIndex(0, 4)] = 300;
+    PrintProgramShort();
+    ASSERT_EQ(user_.Messages().size(), 1u);
+    EXPECT_TRUE(user_.Messages()[0].text.contains("300"));
+    const auto facts = ReadPdfFacts(user_.Output());
+    ASSERT_TRUE(facts);
+    EXPECT_EQ(facts->pages, 1);
+    EXPECT_FALSE(PdfPageText(user_.Output(), 1).contains("Project"));
 }
 
 TEST_F(Printouts, UnwritableFileIsReportedWithItsPath) {

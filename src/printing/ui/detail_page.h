@@ -10,7 +10,7 @@
 
 class LadderGrid;
 
-inline constexpr QSize kDetailPageSize{901, 640};
+inline constexpr QSize kDetailPageSize{901, 622};
 
 // "Model: 12-24 V DC - ZOR-M12DC          Date: 01-05-2026    "
 QString DetailHeaderText();

@@ -23,6 +23,7 @@ constexpr double kPageTopOffset = 200;
 // Pauses that let the editor show the page being printed.
 constexpr Duration kBeforePages = 500ms;
 constexpr Duration kBeforePage = 5ms;
+constexpr double kDetailMargin = 10;  // millimetres
 
 // Keeps the editor's view and selection while the printout scrolls it, and gives them back.
 class EditorViewKeeper {
@@ -79,6 +80,8 @@ void PrintProgramDetail() {
     if (!HasSomethingToPrint()) return;
     QPrinter printer(QPrinter::HighResolution);
     if (!SelectPrinter(printer, QPageLayout::Landscape)) return;
+    printer.setPageMargins(QMarginsF(kDetailMargin, kDetailMargin, kDetailMargin, kDetailMargin),
+                           QPageLayout::Millimeter);
     try {
         EditorViewKeeper keeper;
         const auto pages = ChooseDetailPages(pageCount);
