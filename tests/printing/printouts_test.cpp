@@ -207,7 +207,10 @@ TEST_F(Printouts, ShortPageDrawsTheSeparatorUnderTheFiveBlocks) {
 TEST_F(Printouts, DetailPrintsTheChosenPagesAndGivesTheEditorBackItsView) {
     Load({Rung("I1").Coil("Q1")});
     Rung("I2").Coil("Q2").WriteAt(24);  // 25 used lines: three pages
+    Rung("I3").Coil("Q3").WriteAt(12);
     SetFooter();
+    gstrLineComments[12] = "Fill the tank";
+    CommentOf(ElementKind::I, 2) = "Float";
     gintTopLine = 7;
     AnswerPageChooser([](QWidget& chooser) {
         Press(chooser, "Command4");
@@ -224,6 +227,9 @@ TEST_F(Printouts, DetailPrintsTheChosenPagesAndGivesTheEditorBackItsView) {
     EXPECT_TRUE(text.contains("Model: 12-24 V DC - ZOR-M12DC"));
     EXPECT_TRUE(text.contains("Date: 01-05-2026"));
     EXPECT_TRUE(text.contains("11") && text.contains("20") && !text.contains(" 21 "));
+    EXPECT_TRUE(text.contains("Fill the tank"));
+    EXPECT_TRUE(text.contains("Float"));
+    EXPECT_TRUE(text.contains("I3"));
     EXPECT_EQ(gintTopLine, 7);
     EXPECT_EQ(QString::fromStdString(gstrFooter[FooterField::PageNumber]), "2 of 3");
     const PagePicture picture = RenderPdfPage(user_.Output(), 1, 50);
