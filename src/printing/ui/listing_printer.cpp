@@ -40,7 +40,12 @@ void PrintListingPages(TwipsPainter& out, const std::vector<ListingPageLines>& p
     QPainter& painter = out.Painter();
     painter.setFont(TextFont("Arial", kListingFontTwips));
     painter.setPen(Qt::black);
-    const double lineHeight = QFontMetricsF(painter.font()).lineSpacing();
+    // The lines are spread over the paper's height, a little looser than the font asks for where the paper allows,
+    // and never so loose that the longest page with its footer leaves the paper.
+    std::size_t longest = 1;
+    for (const ListingPageLines& page : pages) longest = std::max(longest, page.size());
+    const double lineHeight =
+        std::min(QFontMetricsF(painter.font()).lineSpacing() * kMostLineSpacing, out.PageSize().height() / longest);
     for (std::size_t page = 0; page < pages.size(); ++page) {
         if (page > 0) out.NewPage();
         double top = 0;
