@@ -63,6 +63,7 @@ protected:
         gstrFooter[FooterField::Date] = "21.12.2026";
     }
     void TearDown() override {
+        QApplication::processEvents();  // an answer that found no chooser must not wait for the next test's
         ClearLadderData();
         gstrProgramPath.clear();
         gstrFooter = {};
@@ -89,7 +90,7 @@ TEST_F(Printouts, EachPrintsAFullProgramOnBothPapersWithItsFooter) {
         for (const Printout& printout : kPrintouts) {
             SCOPED_TRACE(printout.name);
             QFile::remove(user_.Output());
-            AnswerPageChooser([](QWidget& chooser) { Press(chooser, "Command3"); });
+            if (printout.landscape) AnswerPageChooser([](QWidget& chooser) { Press(chooser, "Command3"); });
             printout.print();
             EXPECT_TRUE(user_.Messages().empty());
             const auto facts = ReadPdfFacts(user_.Output());
@@ -338,7 +339,7 @@ TEST_F(Printouts, UnwritableFileIsReportedWithItsPath) {
     for (const Printout& printout : kPrintouts) {
         SCOPED_TRACE(printout.name);
         const std::size_t messages = user_.Messages().size();
-        AnswerPageChooser([](QWidget& chooser) { Press(chooser, "Command3"); });
+        if (printout.landscape) AnswerPageChooser([](QWidget& chooser) { Press(chooser, "Command3"); });
         printout.print();
         ASSERT_EQ(user_.Messages().size(), messages + 1);
         EXPECT_TRUE(user_.Messages().back().text.contains("/nonexistent-folder/printout.pdf"));
