@@ -65,7 +65,7 @@ QString OperatorText(int op) {
 }
 
 // A timer preset in its time base; closingTab is the tab after its unit, which the second preset's clock forms lack.
-QString PresetText(int base, std::span<const Byte> d, bool closingTab) {
+QString ListedPreset(int base, std::span<const Byte> d, bool closingTab) {
     switch (base) {
         case 0: return TenthsText((d[0] * 100 + d[1] * 10 + d[2]) + d[3] / 10.0) + T + "SEC" + T;
         case 1: return Digits(d.first(2)) + ":" + Digits(d.subspan(2)) + T + "MM:SS" + (closingTab ? T : QString());
@@ -154,10 +154,10 @@ void PrintTimerParams(ListingPage& listing) {
         // The single preset of mode B stands under "SP OFF".
         line += QString(mode == 1 ? 5 : 2, u'\t');
         const std::span<const Byte> digits(row);
-        line += PresetText(row[TimerField::TimeBases] & 0x0F, digits.subspan(TimerField::Preset1, 4), true);
+        line += ListedPreset(row[TimerField::TimeBases] & 0x0F, digits.subspan(TimerField::Preset1, 4), true);
         if (HasTwoPresets(mode)) {
             line +=
-                ";" + T + PresetText(row[TimerField::TimeBases] >> 4, digits.subspan(TimerField::Preset2, 4), false);
+                ";" + T + ListedPreset(row[TimerField::TimeBases] >> 4, digits.subspan(TimerField::Preset2, 4), false);
         }
         if (!headed) {
             section.Line(T + T + T + "TIMER" + T + T + "Type  " + T + T + T + "SP ON" + T + T + T + "SP OFF");

@@ -8,14 +8,17 @@
 #include <QFile>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <functional>
 
 #include "core/ladder_program.h"
 #include "editor/editor_view.h"
+#include "editor/ui/editor_window.h"
 #include "pdf_printer.h"
 #include "shell/texts.h"
+#include "shell/ui/commands.h"
 #include "support/ladder_builder.h"
 #include "support/program_generator.h"
 #include "support/qt_print.h"
@@ -346,4 +349,29 @@ TEST_F(Printouts, UnwritableFileIsReportedWithItsPath) {
         EXPECT_EQ(user_.Messages().back().icon, Icon::Critical);
     }
     EXPECT_EQ(gintTopLine, 0);
+}
+
+TEST_F(Printouts, EditorGetsItsLineSelectionAndInputBackAfterTheDetail) {
+    Commands commands;
+    EditorWindow editor;
+    Load({Rung("I1").Coil("Q1")});
+    Rung("I2").Coil("Q2").WriteAt(30);
+    SetFooter();
+    ScrollTo(12);
+    SelectCell({CellKind::Contact, 4});
+    for (const char* answer : {"Command3", "Command2"}) {
+        SCOPED_TRACE(answer);
+        bool editorTookInput = true;
+        AnswerPageChooser([answer, &editor, &editorTookInput](QWidget& chooser) {
+            editorTookInput = editor.isEnabled();
+            Press(chooser, answer);
+        });
+        PrintProgramDetail();
+        EXPECT_FALSE(editorTookInput);
+        EXPECT_TRUE(editor.isEnabled());
+        EXPECT_EQ(gintTopLine, 12);
+        EXPECT_EQ(editor.findChild<QScrollBar*>()->value(), 12);
+        EXPECT_TRUE(gblnSelectionShown);
+        EXPECT_EQ(gintSelSlot, 4);
+    }
 }

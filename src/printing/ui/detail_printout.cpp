@@ -1,5 +1,6 @@
 // The program in detail on paper: ten ladder lines a page, the pages chosen in the page chooser. The editor scrolls
 // to each page as it prints, shows no selection meanwhile, and comes back as it was however the printout ends.
+#include <QPointer>
 #include <QPrinter>
 
 #include <exception>
@@ -25,15 +26,23 @@ constexpr Duration kBeforePages = 500ms;
 constexpr Duration kBeforePage = 5ms;
 constexpr double kDetailMargin = 10;  // millimetres
 
-// Keeps the editor's view and selection while the printout scrolls it, and gives them back.
+// Keeps the editor's view and selection while the printout scrolls it, and gives them back. Meanwhile the editor takes
+// no input, since the pauses between pages let events through.
 class EditorViewKeeper {
 public:
-    EditorViewKeeper() : topLine_(gintTopLine), selectedLine_(gintSelectedLine), selectionShown_(gblnSelectionShown) {
+    EditorViewKeeper()
+        : topLine_(gintTopLine),
+          selectedLine_(gintSelectedLine),
+          selectionShown_(gblnSelectionShown),
+          editor_(TheEditorWindow()),
+          editorEnabled_(editor_ && editor_->isEnabled()) {
         gintSelectedLine = -1;
         gblnSelectionShown = false;
+        if (editor_) editor_->setEnabled(false);
         emit TheEditorEvents().SelectionChanged();
     }
     ~EditorViewKeeper() {
+        if (editor_) editor_->setEnabled(editorEnabled_);
         gintTopLine = topLine_;
         emit TheEditorEvents().TopLineChanged(topLine_);
         gintSelectedLine = selectedLine_;
@@ -54,6 +63,8 @@ private:
     int topLine_;
     int selectedLine_;
     bool selectionShown_;
+    QPointer<EditorWindow> editor_;
+    bool editorEnabled_;
 };
 
 SymbolStyle EditorSymbols() {
