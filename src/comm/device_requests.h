@@ -1,6 +1,6 @@
-// The requests of the device link: numbered device files read and written in blocks or in one frame, and the
-// standard functions that read inputs and registers, write coils and registers and identify the device. None opens
-// or closes the port unless it says so.
+// The requests of the device link: the device's mode, clock files and error flag, and the standard functions that
+// read inputs and registers, write coils and registers and identify the device. None opens or closes the port unless
+// it says so.
 #pragma once
 
 #include <QByteArray>
@@ -8,24 +8,13 @@
 #include <QString>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "comm/device_file.h"
-
-inline constexpr int kLargestBlockCount = 136;  // the device counts a file's bytes in 16 bits
-
-// The whole file, or nothing on any failure: a missing or misnumbered block, a length that does not fit.
-QByteArray ReadDeviceFile(DeviceFile file);
-// True when every block was acknowledged.
-bool WriteDeviceFile(DeviceFile file, const QByteArray& bytes);
-bool SendFileBlock(DeviceFile file, const QByteArray& bytes, int count, int offset, TransferType type, int block);
-
-// One frame of function 100 (type 0) or 101 (type 0, with data); the valid reply, or nothing.
-std::optional<QByteArray> ReadSingleFrame(DeviceFile file, const QByteArray& data = {},
-                                          std::chrono::milliseconds gap = std::chrono::milliseconds(30));
-bool WriteSingleFrame(DeviceFile file, const QByteArray& data = {});
+#include "comm/file_transfer.h"
 
 bool WriteDeviceMode(DeviceMode mode);
 bool SendSimulationStart();

@@ -1,6 +1,6 @@
 // What the rest of the program asks of the device: its program image and settings record, its identity, model,
-// firmware level and compatibility, its password, Run and Stop, and its inputs and outputs while a simulation uses
-// it. "Caller's port" services expect the port open and leave it so; the others open and close it themselves.
+// firmware level and compatibility, its password, Run and Stop. "Caller's port" services expect the port open and leave
+// it so; the others open and close it themselves.
 #pragma once
 
 #include <QString>
@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "comm/device_io.h"  // the inputs and outputs of a simulation with the device
 #include "core/device_image.h"
 
 // Settings record: bytes 0-1 the password (1-9999, 0 none), byte 2 flags, 3 backlight, 4 modules, 5 start mode.
@@ -37,6 +38,11 @@ inline bool gbytAdoptDeviceModel = false;
 
 enum class FirmwareSupport { Supported = 0, NotSupported = 1, NoReply = 2 };
 
+// A device whose firmware this software does not serve; the message has a Help button.
+inline const QString kNotSupported = QStringLiteral(
+    "The current software version does not support the connected device's firmware version.\r\n\r\nSee help for more "
+    "detail.");
+
 // Caller's port. Each read succeeds only with a complete record; nothing is decoded otherwise.
 bool ReadDeviceSettings(DeviceSettings& settings);
 bool WriteDeviceSettings(const DeviceSettings& settings);
@@ -59,12 +65,6 @@ bool IsFirmwareLevelAbove2();
 QString ReadDeviceInfo();
 // Caller's port: the handshake of device file 14.
 FirmwareSupport CheckFirmwareSupport();
-
-// The simulation with the device, once a pass.
-bool ReadDeviceInputs();
-bool ReadAnalogInputs();
-bool WriteDeviceOutputs();
-bool EnterDeviceSimMode();
 
 // Open and close the port. Editing waits while the mode changes.
 bool StartDeviceRun();

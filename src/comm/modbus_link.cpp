@@ -13,10 +13,6 @@
 namespace {
 
 const QString kInvalidReply = QStringLiteral("Invalid reponse from device.");
-const QString kUnsuccessful = QStringLiteral(
-    "The communication with the device was unsuccessful because the communication cable may be faulty or not "
-    "connected or the device may not be powered ON.\r\n\r\nPlease verify the proper connection and try again. "
-    "\r\n\r\nPlease also verify the MODBUS ID settings.");
 
 // The frame-gap and reply timers and what the port has delivered.
 struct Receiver {

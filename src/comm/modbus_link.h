@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 #include <chrono>
 #include <cstdint>
@@ -37,6 +38,12 @@ inline bool gblnCommFailed = false;  // the last transaction failed and has told
 inline QByteArray gbytTxFrame;
 
 enum class BlockWrite { No, Yes };
+
+// What the user is told when the device did not answer at all.
+inline const QString kUnsuccessful = QStringLiteral(
+    "The communication with the device was unsuccessful because the communication cable may be faulty or not "
+    "connected or the device may not be powered ON.\r\n\r\nPlease verify the proper connection and try again. "
+    "\r\n\r\nPlease also verify the MODBUS ID settings.");
 
 // Opens the configured port (the USB flag cleared). A fault is shown as a warning.
 bool OpenCommPort();

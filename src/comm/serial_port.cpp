@@ -14,6 +14,8 @@ struct DeviceFamily {
     const char* prefix;
 };
 
+constexpr int kHighestComNumber = 255;
+
 constexpr std::array kFamilies{
     DeviceFamily{.firstCom = 1, .count = 4, .prefix = "/dev/ttyS"},
     DeviceFamily{.firstCom = 5, .count = 8, .prefix = "/dev/ttyUSB"},
@@ -43,6 +45,10 @@ QString SerialDevicePath(int comNumber) {
 
 int ComNumberOfDevice(const QString& systemLocation) {
     const QString path = QFileInfo(systemLocation).absoluteFilePath();
+    for (int com = 1; com <= kHighestComNumber; ++com) {
+        const QByteArray named = qgetenv(QStringLiteral("ZORSOFT_COM%1").arg(com).toLatin1().constData());
+        if (!named.isEmpty() && QFileInfo(QString::fromLocal8Bit(named)).absoluteFilePath() == path) return com;
+    }
     for (const DeviceFamily& family : kFamilies) {
         const QString prefix = QString::fromLatin1(family.prefix);
         if (!path.startsWith(prefix)) continue;
@@ -81,7 +87,8 @@ void SerialPort::Open(int comNumber) {
     if (path.isEmpty()) throw Failure(QStringLiteral("COM%1 does not exist on this computer.").arg(comNumber));
     port_->setPortName(path);
     // A pseudo-terminal takes every setting only while the port is still closed.
-    port_->setBaudRate(std::stoi(gstrBaudText.empty() ? std::string("9600") : gstrBaudText));
+    const int baud = QString::fromStdString(gstrBaudText).toInt();
+    port_->setBaudRate(baud > 0 ? baud : QSerialPort::Baud9600);  // a settings file with no number means 9600
     port_->setDataBits(QSerialPort::Data8);
     port_->setParity(ParityOf(gstrParityText));
     port_->setStopBits(gstrStopBitsText == "2" ? QSerialPort::TwoStop : QSerialPort::OneStop);

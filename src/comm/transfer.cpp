@@ -19,14 +19,6 @@
 
 namespace {
 
-const QString kUnsuccessful = QStringLiteral(
-    "The communication with the device was unsuccessful because the communication cable may be faulty or not "
-    "connected or the device may not be powered ON.\r\n\r\nPlease verify the proper connection and try again. "
-    "\r\n\r\nPlease also verify the MODBUS ID settings.");
-const QString kNotSupported = QStringLiteral(
-    "The current software version does not support the connected device's firmware version.\r\n\r\nSee help for more "
-    "detail.");
-
 enum class Direction { ToDevice, FromDevice };
 
 Text FailureText(Direction direction) {
@@ -116,7 +108,7 @@ Outcome ReadProgramAndSettings(TransferView& view) {
     return Outcome::Done;
 }
 
-// Does the transfer's own part; the failure ending for a fault or a failed step.
+// Runs the transfer's own steps, with the failure ending for a fault or a failed step.
 bool Finish(TransferView& view, Direction direction, const std::function<Outcome()>& steps) {
     try {
         switch (steps()) {

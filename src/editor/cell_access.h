@@ -1,4 +1,4 @@
-// Reading and changing cells of the program by index, always within the table, and the wiring helpers that the
+// Reading and changing cells of the program by index, always within the table, and the wiring steps that the
 // edits share.
 #pragma once
 

@@ -2,6 +2,7 @@
 
 #include "comm/comm_dialogs.h"
 #include "comm/comm_events.h"
+#include "comm/device_io.h"
 #include "comm/device_requests.h"
 #include "comm/modbus_link.h"
 #include "core/ladder_program.h"

@@ -10,7 +10,8 @@
 
 namespace {
 
-const QString kUnsuccessful = QStringLiteral(
+// The words the user must see, letter for letter.
+const QString kNoAnswerText = QStringLiteral(
     "The communication with the device was unsuccessful because the communication cable may be faulty or not "
     "connected or the device may not be powered ON.\r\n\r\nPlease verify the proper connection and try again. "
     "\r\n\r\nPlease also verify the MODBUS ID settings.");
@@ -60,6 +61,7 @@ TEST_F(Link, RequestsGoOnTheWireAsTheDeviceExpects) {
     // An address that libmodbus serves itself, so that it judges the CRC of the standard requests too.
     gbytModbusId = Device().modbusId = 5;
     Device().SetInputRegister(64, 5);
+    Device().image.clear();
     struct Case {
         std::function<void()> request;
         const char* bytes;  // without the CRC
@@ -83,6 +85,7 @@ TEST_F(Link, RequestsGoOnTheWireAsTheDeviceExpects) {
         {[] { WriteDeviceFile(DeviceFile::Settings, Hex("01 02 03 04 05 06 07 08")); },
          "05 65 04 04 01 08 01 02 03 04 05 06 07 08"},
         {[] { WriteCoils(0, 16, Hex("02 05")); }, "05 0F 00 00 00 10 02 02 05"},
+        {[] { ReadDeviceFile(DeviceFile::Program); }, "05 64 00 02 00 00"},  // an empty file: no block follows
         {[] { WriteHoldingRegisters(294, {0}); }, "05 10 01 26 00 01 02 00 00"},
     };
     for (const Case& c : cases) {
@@ -102,7 +105,7 @@ TEST_F(Link, SilenceGivesThreeSendsAndOneMessage) {
     const Duration start = MonotonicTime();
     EXPECT_FALSE(WriteDeviceMode(DeviceMode::Run));
     EXPECT_EQ(RequestsOf(101).size(), 3u);
-    EXPECT_EQ(user.Texts(), QStringList{kUnsuccessful});
+    EXPECT_EQ(user.Texts(), QStringList{kNoAnswerText});
     EXPECT_TRUE(gblnCommFailed);
     EXPECT_TRUE(gblnCommAbort);
     // Three time-outs and three pauses.
@@ -171,7 +174,7 @@ TEST_F(Link, AVanishedDeviceFailsWithTheMessage) {
     const Duration start = MonotonicTime();
     EXPECT_FALSE(WriteDeviceMode(DeviceMode::Run));
     EXPECT_LT(MonotonicTime() - start, 10s);
-    EXPECT_EQ(user.Texts(), QStringList{kUnsuccessful});
+    EXPECT_EQ(user.Texts(), QStringList{kNoAnswerText});
 }
 
 }  // namespace

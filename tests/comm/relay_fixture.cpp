@@ -2,10 +2,14 @@
 
 #include "comm/comm_dialogs.h"
 #include "comm/comm_events.h"
+#include "comm/device_clock.h"
+#include "comm/device_services.h"
 #include "comm/modbus_link.h"
 #include "comm/probe_state.h"
 #include "comm/serial_port.h"
+#include "core/error_list.h"
 #include "core/ladder_program.h"
+#include "core/run_state.h"
 #include "shell/run_flags.h"
 #include "shell/settings.h"
 
@@ -20,6 +24,12 @@ RelayTest::RelayTest() {
     gTransferProgress = {};
     TheCommDialogs() = {};
     ResetLadderProgram();
+    gblnProgramModified = false;
+    gErrorRows.clear();
+    gintElementState.fill(0);
+    gintAnalogInputs.fill(0);
+    gbytAdoptDeviceModel = false;
+    ResetDstCache();
 }
 
 RelayTest::~RelayTest() {

@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QTimer>
 
 #include "comm/comm_events.h"
 #include "comm/serial_port.h"
@@ -46,6 +47,7 @@ TEST_P(TransferRoundTrip, TheProgramComesBackAsItWent) {
     EXPECT_EQ(Device().modeCommands, (std::vector<int>{3, 3, 1}));  // Stop, Stop again, then Run as asked
     EXPECT_TRUE(ButtonsEnabled());
     EXPECT_FALSE(TheSerialPort().IsOpen());
+    EXPECT_FALSE(QFile::exists(home.File("BinFile.BIN")));  // the password never lands on disk
 
     ResetLadderProgram();
     gblnProgramModified = false;
@@ -170,6 +172,28 @@ TEST_F(Transfer, StopDuringTheImageEndsInTheFailureMessage) {
     EXPECT_FALSE(SawText(kWritten));
     EXPECT_LT(RequestsOf(101).size(), 12u);
     EXPECT_FALSE(QFile::exists(home.File("pump.LAD")));
+    EXPECT_TRUE(ButtonsEnabled());
+    EXPECT_FALSE(TheSerialPort().IsOpen());
+}
+
+TEST_F(Transfer, APortThatCannotBeOpenedIsReported) {
+    qputenv("ZORSOFT_COM1", "/dev/null");  // exists, but is no serial port
+    Load({Rung("I1").Coil("Q1")});
+    Click("pc_to_kel");
+    ASSERT_FALSE(user.Messages().empty());
+    EXPECT_EQ(user.Messages().back().icon, Icon::Critical);
+    EXPECT_TRUE(user.Messages().back().text.contains("COM1"));
+    EXPECT_FALSE(SawText(kWritten));
+    EXPECT_TRUE(relay->Requests().empty());
+    EXPECT_TRUE(ButtonsEnabled());
+}
+
+TEST_F(Transfer, StopDuringTheProbeEndsTheTransferQuietly) {
+    gbytModbusId = 5;  // the device is found only under 254, three time-outs later
+    QTimer::singleShot(0, dialog.get(), [this] { Click("cmd_stop"); });
+    Click("kel_to_pc");
+    EXPECT_EQ(user.Messages().size(), 1u);  // the Run-mode question
+    EXPECT_TRUE(Device().modeCommands.empty());
     EXPECT_TRUE(ButtonsEnabled());
     EXPECT_FALSE(TheSerialPort().IsOpen());
 }

@@ -113,6 +113,38 @@ TEST_P(TransferFaults, EndInSuccessWithTheRightBytesOrInAReportedFailure) {
     }
 }
 
+class TransferStops : public TransferFaults {};
+
+// Stop pressed while each reply is on its way: the transfer ends at once, and says it succeeded only when it did.
+TEST_P(TransferStops, NeverClaimASuccessThatDidNotHappen) {
+    FreshRelay();
+    Run();
+    const int replies = relay->RepliesSent();
+    for (int reply = 1; reply <= replies; ++reply) {
+        SCOPED_TRACE(reply);
+        FreshRelay();
+        relay->OnReply([this, reply](int sent) {
+            if (sent == reply) Click("cmd_stop");
+        });
+        const Duration start = MonotonicTime();
+        Run();
+        EXPECT_LT(MonotonicTime() - start, 10s);
+        if (Succeeded()) {
+            EXPECT_TRUE(BytesAreRight());
+        }
+        EXPECT_TRUE(ButtonsEnabled());
+        EXPECT_FALSE(TheSerialPort().IsOpen());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryReply, TransferStops,
+                         testing::Values(Sweep{Direction::ToDevice, FaultKind::Drop},
+                                         Sweep{Direction::FromDevice, FaultKind::Drop}),
+                         [](const testing::TestParamInfo<Sweep>& info) {
+                             return std::string(info.param.direction == Direction::ToDevice ? "PcToDevice"
+                                                                                            : "DeviceToPc");
+                         });
+
 std::vector<Sweep> AllSweeps() {
     std::vector<Sweep> sweeps;
     for (const Direction direction : {Direction::ToDevice, Direction::FromDevice}) {

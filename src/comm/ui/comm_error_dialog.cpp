@@ -64,7 +64,7 @@ CommErrorDialog::CommErrorDialog(QWidget* parent) : QDialog(parent) {
 
     frmeModScan = new QGroupBox;
     frmeModScan->setObjectName("frmeModScan");
-    gifScan = new ScanAnimation;
+    scanAnimation = new ScanAnimation;
     prgScan = new QProgressBar;
     prgScan->setObjectName("prgScan");
     prgScan->setRange(0, kScanSteps);
@@ -80,7 +80,7 @@ CommErrorDialog::CommErrorDialog(QWidget* parent) : QDialog(parent) {
     idRow->addStretch();
     idRow->addWidget(scanCancel);
     auto* scanLayout = new QVBoxLayout(frmeModScan);
-    scanLayout->addWidget(gifScan, 0, Qt::AlignHCenter);
+    scanLayout->addWidget(scanAnimation, 0, Qt::AlignHCenter);
     scanLayout->addWidget(prgScan);
     scanLayout->addLayout(idRow);
     frmeModScan->hide();
@@ -124,14 +124,14 @@ void CommErrorDialog::done(int result) {
 void CommErrorDialog::Scan() {
     frmError->hide();
     frmeModScan->show();
-    gifScan->Start();
+    scanAnimation->Start();
     const bool found = ScanModbusIds([this](int id) {
         StepScanProgress(false);
         txtModbusTrialID->setText(QString::number(id));
     });
     if (found) {
         prgScan->setValue(prgScan->maximum());
-        gifScan->Stop();
+        scanAnimation->Stop();
     }
     if (isVisible()) accept();
 }
@@ -144,6 +144,12 @@ void CommErrorDialog::StepScanProgress(bool heard) {
 
 void CommErrorDialog::ShowModal() {
     CommErrorDialog dialog(QApplication::activeWindow());
+    // Over the device clock window it stands a little below and to the right, so both stay readable.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == "frmClockSettings" && window->isVisible()) {
+            dialog.move(window->pos() + QPoint(12, 15));
+        }
+    }
     openDialog = &dialog;
     dialog.exec();
 }

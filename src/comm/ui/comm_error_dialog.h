@@ -29,7 +29,7 @@ private:
 
     QGroupBox* frmError;
     QGroupBox* frmeModScan;
-    ScanAnimation* gifScan;
+    ScanAnimation* scanAnimation;
     QProgressBar* prgScan;
     QLineEdit* txtModbusTrialID;
 };

@@ -61,7 +61,9 @@ PortSettingsDialog::PortSettingsDialog(QWidget* parent) : QDialog(parent) {
     portLayout->addWidget(optUART);
     auto* portRow = new QHBoxLayout;
     portRow->addSpacing(24);
-    portRow->addWidget(Captioned<QLabel>(Text::ComPortLabel));
+    auto* portLabel = Captioned<QLabel>(Text::ComPortLabel);
+    portLabel->setBuddy(cmbCommPort);
+    portRow->addWidget(portLabel);
     portRow->addWidget(cmbCommPort, 1);
     portLayout->addLayout(portRow);
 

@@ -75,7 +75,8 @@ EditorWindow::EditorWindow(QWidget* parent)
     scroller_->setObjectName("HScroll1");
     scroller_->setWidget(ladderArea_);
     scroller_->setFrameShape(QFrame::NoFrame);
-    scroller_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // On a low screen the ladder area scrolls rather than pushing the main window off the screen.
+    scroller_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     lines_ = Named<QScrollBar>("VScroll1", Qt::Vertical);
@@ -90,20 +91,25 @@ EditorWindow::EditorWindow(QWidget* parent)
     footer_->hide();
     connect(footer_, &FooterPanel::OkPressed, this, &EditorWindow::ShowFooter);
     // The ladder keeps its drawn size at the top left; a wider or higher window shows white beside and below it.
-    scroller_->setMaximumSize(kLadderArea);
+    scroller_->setMaximumWidth(kLadderArea.width() + scroller_->verticalScrollBar()->sizeHint().width());
+    scroller_->setMinimumHeight(kLadderArea.height() / 3);
+    scroller_->setMaximumHeight(kLadderArea.height() + scroller_->horizontalScrollBar()->sizeHint().height());
     scroller_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lines_->setFixedHeight(kLadderArea.height());
+    lines_->setMinimumHeight(kLadderArea.height() / 3);
+    lines_->setMaximumHeight(kLadderArea.height());
     auto* ladderRow = new QHBoxLayout;
     ladderRow->setSpacing(0);
     ladderRow->addWidget(scroller_, 1);
-    ladderRow->addWidget(lines_, 0, Qt::AlignTop);
+    ladderRow->addWidget(lines_, 0);
     ladderRow->addStretch(0);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addLayout(ladderRow);
+    // The ladder takes the height it has, up to its drawn size; what is left stays white below it.
+    scroller_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    layout->addLayout(ladderRow, 1);
     layout->addWidget(footer_);
-    layout->addStretch(1);
+    layout->addStretch(0);
     resize(kLadderArea.width() + lines_->sizeHint().width(), kLadderArea.height());
 
     EditorEvents& events = TheEditorEvents();
@@ -111,6 +117,7 @@ EditorWindow::EditorWindow(QWidget* parent)
     connect(&events, &EditorEvents::SelectionChanged, this, [this] {
         grid_->update();
         SetHelpTopic(this, EditorHelpTopic());
+        UpdateUndoRedoCommands(true);
         if (gintSelectedLine < 0) {
             for (QToolButton* button : lineButtons_) button->setChecked(false);
         }

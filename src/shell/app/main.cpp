@@ -3,9 +3,11 @@
 
 #include <cstdio>
 
+#include "platform/termination.h"
 #include "platform/ui/desktop_user.h"
+#include "platform/user.h"
 #include "shell/app/main_window.h"
-#include "shell/settings.h"
+#include "shell/app/startup.h"
 
 namespace {
 
@@ -23,11 +25,21 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication application(argc, argv);
+    QApplication::setApplicationName(kApplicationName);
+    QGuiApplication::setDesktopFileName("zor-soft");
     DesktopUser user;
     SetUser(&user);
-    LoadConfig();
 
-    MainWindow window;
-    window.showMaximized();
+    // A request that comes while the program starts is answered as soon as its main window is there.
+    MainWindow* shown = nullptr;
+    bool closeRequested = false;
+    OnTerminationRequest([&] {
+        closeRequested = true;
+        if (shown) shown->close();
+    });
+    const auto window = StartProgram(QApplication::arguments());
+    if (!window) return 1;
+    shown = window.get();
+    if (closeRequested) QMetaObject::invokeMethod(shown, &QWidget::close, Qt::QueuedConnection);
     return QApplication::exec();
 }

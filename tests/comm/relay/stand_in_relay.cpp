@@ -6,6 +6,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <QFile>
 #include <QSocketNotifier>
 
 #include <algorithm>
@@ -42,7 +43,9 @@ StandInRelay::StandInRelay()
       streamer_([this] { StreamNoise(); }) {
     master_ = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
     if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) throw std::runtime_error("no pseudo-terminal");
-    portPath_ = QString::fromLatin1(ptsname(master_));
+    const QString device = QString::fromLatin1(ptsname(master_));
+    portPath_ = folder_.filePath(QStringLiteral("line"));
+    if (!QFile::link(device, portPath_)) throw std::runtime_error("no name for the pseudo-terminal");
     slave_ = open(ptsname(master_), O_RDWR | O_NOCTTY | O_NONBLOCK);
     termios raw{};
     tcgetattr(slave_, &raw);
@@ -101,6 +104,7 @@ std::optional<Fault> StandInRelay::FaultAt(int reply) const {
 
 void StandInRelay::Reply(QByteArray reply) {
     const auto fault = FaultAt(++replies_);
+    if (onReply_) onReply_(replies_);
     if (!fault) {
         Send(reply);
         return;
@@ -139,7 +143,8 @@ void StandInRelay::Reply(QByteArray reply) {
 void StandInRelay::Send(const QByteArray& bytes) {
     if (master_ < 0 || bytes.isEmpty()) return;
     if (baud_ == 0) {
-        if (write(master_, bytes.constData(), bytes.size()) != bytes.size()) Vanish();
+        if (write(master_, bytes.constData(), bytes.size()) != bytes.size()) return Vanish();
+        bytesSent_ += bytes.size();
         return;
     }
     // The reply leaves after the request's own time on the wire, then byte by byte.
@@ -161,6 +166,7 @@ void StandInRelay::SendPaced() {
         if (write(master_, outgoing_.constData(), count) != count) return Vanish();
         outgoing_.remove(0, count);
         pacedSent_ += static_cast<int>(count);
+        bytesSent_ += count;
     }
     if (!outgoing_.isEmpty()) pacer_.StartOnce(kPaceTick);
 }
@@ -178,6 +184,7 @@ void StandInRelay::Vanish() {
     pacer_.Stop();
     delayed_.Stop();
     streamer_.Stop();
+    QFile::remove(portPath_);
     if (master_ >= 0) close(master_);
     if (slave_ >= 0) close(slave_);
     master_ = slave_ = -1;

@@ -6,7 +6,9 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -31,18 +33,23 @@ public:
     StandInRelay();
     ~StandInRelay() override;
 
-    // The pseudo-terminal's device, for ZORSOFT_COM<n>.
+    // For ZORSOFT_COM<n>: a name of the relay's own for its pseudo-terminal. It goes when the relay vanishes, so a
+    // program that opens the port again cannot reach a pseudo-terminal that the system has since given the same
+    // number.
     const QString& PortPath() const { return portPath_; }
     RelayDevice& Device() { return device_; }
 
     // 0 answers at once; otherwise each frame takes its time on the wire (10 bits a byte).
     void PaceAt(int baud) { baud_ = baud; }
     void Inject(Fault fault) { faults_.push_back(fault); }
+    // Called as each reply goes out, with its number: a test can press Stop there, while the program waits.
+    void OnReply(std::function<void(int reply)> onReply) { onReply_ = std::move(onReply); }
     void ClearFaults() { faults_.clear(); }
 
     // Every request received, in order, CRC included.
     const std::vector<QByteArray>& Requests() const { return requests_; }
     int RepliesSent() const { return replies_; }
+    qint64 BytesSent() const { return bytesSent_; }
     bool HasVanished() const { return master_ < 0; }
 
     // Bytes that wait on either side of the line, for the clock of the tests.
@@ -62,6 +69,7 @@ private:
     RelayDevice device_;
     int master_ = -1;
     int slave_ = -1;  // held open, so the line stays up while the program closes its port
+    QTemporaryDir folder_;
     QString portPath_;
     std::unique_ptr<QSocketNotifier> notifier_;
     QByteArray received_;
@@ -78,4 +86,6 @@ private:
     std::vector<Fault> faults_;
     std::vector<QByteArray> requests_;
     int replies_ = 0;
+    std::function<void(int)> onReply_;
+    qint64 bytesSent_ = 0;
 };
