@@ -108,3 +108,14 @@ TEST(ListingPage, SectionTitlesAreCountedLines) {
                            "\t\t\t\tInputs                 \t\t\t\tComments", "\t\t\t\t" + QString(95, u'_'), ""}));
     EXPECT_EQ(listing.LineCount(), 12);
 }
+
+TEST(ListingPage, AFooterThatEndsTheListingLeavesNoEmptyPage) {
+    ListingPage listing(kFooter);
+    for (int i = 1; i <= 64; ++i) listing.PrintLine(QString("line %1").arg(i));
+    // Two counted steps with nothing printed, as the parameters listing makes before its messages.
+    EXPECT_FALSE(listing.PageFooterIfFull());
+    EXPECT_TRUE(listing.PageFooterIfFull());
+    listing.Close();
+    ASSERT_EQ(listing.Pages().size(), 1u);
+    EXPECT_EQ(Texts(listing.Pages()[0]).mid(64), FooterLines(1));
+}
