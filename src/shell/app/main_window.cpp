@@ -71,6 +71,7 @@ MainWindow::MainWindow()
     ConnectSimulation(*this);
     ConnectFirmware(*this);
     ConnectEditor(*this);
+    ConnectPrinting(*this);
     DisableUnconnectedCommands();
     BuildMenus(*this);
     BuildToolbar(*this);

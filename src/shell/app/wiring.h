@@ -12,3 +12,4 @@ void ConnectMessages(MainWindow& window);
 void ConnectSimulation(MainWindow& window);
 void ConnectFirmware(MainWindow& window);
 void ConnectEditor(MainWindow& window);
+void ConnectPrinting(MainWindow& window);

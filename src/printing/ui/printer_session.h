@@ -1,0 +1,40 @@
+// What every printout does with its printer: the nothing-to-print guard, the printer choice with the paper's
+// orientation, and a painter that draws in twips from the top-left corner of the printable area.
+#pragma once
+
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+
+// False, after telling the user, when the program has no used line.
+bool HasSomethingToPrint();
+
+// Lets the user choose the printer; the printout then sets the orientation. False when the user cancelled.
+bool SelectPrinter(QPrinter& printer, QPageLayout::Orientation orientation);
+
+inline constexpr double kTwipsPerInch = 1440;
+
+// A painter on the printer whose unit is the twip. Throws a Failure when the printer cannot start the document, for
+// example a PDF file that cannot be written.
+class TwipsPainter {
+public:
+    explicit TwipsPainter(QPrinter& printer);
+    ~TwipsPainter();
+    TwipsPainter(const TwipsPainter&) = delete;
+    TwipsPainter& operator=(const TwipsPainter&) = delete;
+
+    QPainter& Painter() { return painter_; }
+    // The printable area in twips.
+    QSizeF PageSize() const;
+    void NewPage();
+    // Ends the document; a Failure when the printer reports an error.
+    void EndDoc();
+
+private:
+    QPrinter& printer_;
+    QPainter painter_;
+    bool ended_ = false;
+};
+
+// A font whose size is given in the painter's unit, so that it keeps its size however the painter is scaled.
+QFont TextFont(const QString& family, double size, bool bold = false);
