@@ -135,13 +135,15 @@ TEST_F(MainWindowTest, SendGivesTheMailProgramTheAttachment) {
     EXPECT_EQ(arguments.value(arguments.indexOf("--attach") + 1), DataFile(kAttachmentName));
 }
 
-TEST_F(MainWindowTest, CommandsOfLaterPartsRestUntilTheyAreConnected) {
-    for (const Command command : {Command::PrintShort, Command::PrintDetail, Command::PrintParameters,
-                                  Command::PrintComments, Command::DeviceSimulator}) {
-        EXPECT_FALSE(ActionOf(command)->isEnabled()) << ActionOf(command)->objectName().toStdString();
-    }
-    EXPECT_FALSE(ActionOf(Command::Print)->isEnabled()) << "no printout can run yet";
-    ActionOf(Command::PrintShort)->setEnabled(true);
+// The Print submenu and its toolbar button follow the four printouts: usable while any one of them is.
+TEST_F(MainWindowTest, PrintIsUsableWhileAnyPrintoutIs) {
+    const std::array printouts{Command::PrintShort, Command::PrintDetail, Command::PrintParameters,
+                               Command::PrintComments};
+    for (const Command command : printouts) EXPECT_TRUE(ActionOf(command)->isEnabled());
+    EXPECT_TRUE(ActionOf(Command::Print)->isEnabled());
+    for (const Command command : printouts) ActionOf(command)->setEnabled(false);
+    EXPECT_FALSE(ActionOf(Command::Print)->isEnabled());
+    ActionOf(Command::PrintComments)->setEnabled(true);
     EXPECT_TRUE(ActionOf(Command::Print)->isEnabled());
     for (const Command command : {Command::FileNew, Command::FileOpen, Command::FileSave, Command::FileExit,
                                   Command::ConfigModel, Command::HelpContents, Command::HelpAbout}) {
