@@ -6,6 +6,7 @@
 #include "core/message_items.h"
 #include "platform/failure.h"
 #include "platform/files.h"
+#include "platform/folders.h"
 
 namespace {
 
@@ -464,4 +465,11 @@ std::int32_t SwapLong(std::int32_t value) {
     const auto bits = static_cast<std::uint32_t>(value);
     return static_cast<std::int32_t>((bits << 24) | ((bits << 8) & 0x00FF0000) | ((bits >> 8) & 0x0000FF00) |
                                      (bits >> 24));
+}
+
+QString GetDeviceImagePath(const QString& programPath) {
+    if (programPath.isEmpty()) return DataFile(QStringLiteral("LAD.LAD"));
+    const qsizetype dot = programPath.lastIndexOf('.');
+    const qsizetype slash = programPath.lastIndexOf('/');
+    return (dot > slash ? programPath.left(dot) : programPath) + QStringLiteral(".LAD");
 }

@@ -46,6 +46,10 @@ DeviceProgramImage PackDeviceImage(bool bigEndian);
 // image, little-endian or as asked), keeping whatever lies beyond. Throws a Failure when the file cannot be written.
 DeviceProgramImage BuildDeviceImage(bool bigEndian, const QString& imageFilePath);
 
+// The device image file beside the program: its path with the extension replaced by ".LAD", or "LAD.LAD" in the
+// program folder for an untitled program.
+QString GetDeviceImagePath(const QString& programPath);
+
 // Converts an image into the cells, block tables and messages; nothing else of the program changes. Throws a
 // Failure, having changed nothing, when the image cannot be a program.
 void DecodeDeviceImage(const DeviceProgramImage& image, bool bigEndian);

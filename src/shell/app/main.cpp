@@ -4,8 +4,9 @@
 #include <cstdio>
 
 #include "platform/ui/desktop_user.h"
+#include "platform/user.h"
 #include "shell/app/main_window.h"
-#include "shell/settings.h"
+#include "shell/app/startup.h"
 
 namespace {
 
@@ -23,11 +24,12 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication application(argc, argv);
+    QApplication::setApplicationName(kApplicationName);
+    QGuiApplication::setDesktopFileName("zor-soft");
     DesktopUser user;
     SetUser(&user);
-    LoadConfig();
 
-    MainWindow window;
-    window.showMaximized();
+    const auto window = StartProgram(QApplication::arguments());
+    if (!window) return 1;
     return QApplication::exec();
 }

@@ -1,14 +1,121 @@
 #include "shell/app/main_window.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QMenu>
+#include <QMetaMethod>
+#include <QStatusBar>
+
+#include "core/file_commands.h"
+#include "core/ladder_program.h"
+#include "core/ui/error_list_window.h"
 #include "platform/user.h"
+#include "shell/app/help_key.h"
+#include "shell/app/main_menus.h"
+#include "shell/app/status_panels.h"
 #include "shell/app/wiring.h"
+#include "shell/ui/artwork.h"
 #include "shell/ui/commands.h"
+#include "shell/ui/controls.h"
+#include "shell/ui/windows.h"
 #include "shell/window_place.h"
 
-MainWindow::MainWindow() {
+namespace {
+
+// Whether an operation listens to the action, asked before any menu or button does. Qt keeps the question to an
+// object's own code; a member pointer taken in a derived class may ask it of any action.
+class ActionProbe : public QAction {
+public:
+    static bool IsAnswered(const QAction& action) {
+        const auto isConnected = &ActionProbe::isSignalConnected;
+        return (action.*isConnected)(QMetaMethod::fromSignal(&QAction::triggered)) ||
+               (action.*isConnected)(QMetaMethod::fromSignal(&QAction::toggled));
+    }
+};
+
+}  // namespace
+
+MainWindow::MainWindow()
+    : errorList_(new ErrorListWindow),
+      errorDock_(MakeDock("errorDock", Qt::BottomDockWidgetArea)),
+      toolboxDock_(MakeDock("toolboxDock", Qt::RightDockWidgetArea)),
+      panels_(new StatusPanels(this)) {
     setObjectName("frmMain");
-    setWindowTitle(kApplicationName);
+    setWindowTitle(MainWindowCaption());
+    setWindowIcon(LoadIcon("zorsoft"));
+    SetHelpTopic(this, HelpTopic::Introduction);
     setGeometry(LoadMainWindowPlace());
+    setDockOptions(QMainWindow::AnimatedDocks);
+    // The toolbox runs the whole height; the error list stays under the editor.
+    setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
+    setCorner(Qt::TopRightCorner, Qt::RightDockWidgetArea);
+
+    errorDock_->setWidget(errorList_);
+    errorDock_->setWindowTitle(errorList_->windowTitle());
+    toolboxDock_->hide();
+    PlaceEditor(Named<QWidget>("editorPlace"));
+    setStatusBar(Named<QStatusBar>("sbStatusBar"));
+    panels_->AddTo(*statusBar());
+    InstallHelpKey();
+
+    // The commands are connected before menus and toolbar listen to them, so that the ones nobody answers show.
     new Commands(this);
     ConnectBlocks(*this);
+    ConnectFileCommands(*this);
+    ConnectShell(*this);
+    DisableUnconnectedCommands();
+    BuildMenus(*this);
+    BuildToolbar(*this);
+}
+
+MainWindow::~MainWindow() = default;
+
+QDockWidget* MainWindow::MakeDock(const QString& name, Qt::DockWidgetArea area) {
+    auto* dock = Named<QDockWidget>(name);
+    // The child windows stay where the program puts them, and only the View menu hides them.
+    dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    dock->setAllowedAreas(area);
+    addDockWidget(area, dock);
+    return dock;
+}
+
+void MainWindow::PlaceEditor(QWidget* editor) {
+    setCentralWidget(editor);
+    // The error list keeps the height of a few rows; the editor takes the rest.
+    resizeDocks({errorDock_}, {errorList_->sizeHint().height()}, Qt::Vertical);
+}
+
+void MainWindow::PlaceToolbox(QWidget* toolbox) {
+    toolboxDock_->setWidget(toolbox);
+    toolboxDock_->setWindowTitle(toolbox->windowTitle());
+    toolboxDock_->setVisible(ActionOf(Command::ViewToolbox)->isChecked());
+}
+
+void MainWindow::ShowTexts() {
+    ApplyLanguage(this);
+    setWindowTitle(MainWindowCaption());
+    errorList_->ShowHeaders();
+    errorDock_->setWindowTitle(errorList_->windowTitle());
+    if (QWidget* toolbox = toolboxDock_->widget()) toolboxDock_->setWindowTitle(toolbox->windowTitle());
+    panels_->ShowModel();
+}
+
+void MainWindow::DisableUnconnectedCommands() {
+    for (QAction* action : findChildren<QAction*>()) {
+        // Print only opens its drop-down, whose items are the print commands.
+        if (action->isSeparator() || !action->isVisible() || action == ActionOf(Command::Print)) continue;
+        if (!ActionProbe::IsAnswered(*action)) action->setEnabled(false);
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!QueryExit()) {
+        event->ignore();
+        return;
+    }
+    if (!isMinimized()) SaveMainWindowPlace(normalGeometry());
+    DeleteLadderSideFiles(gstrProgramPath);
+    event->accept();
+    QApplication::quit();
 }

@@ -6,3 +6,4 @@ class MainWindow;
 
 void ConnectFileCommands(MainWindow& window);
 void ConnectBlocks(MainWindow& window);
+void ConnectShell(MainWindow& window);

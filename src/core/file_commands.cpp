@@ -1,0 +1,324 @@
+#include "core/file_commands.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <memory>
+
+#include "core/checker.h"
+#include "core/device_image.h"
+#include "core/ladder_file.h"
+#include "core/ladder_program.h"
+#include "core/program_events.h"
+#include "platform/folders.h"
+#include "platform/lock_file.h"
+#include "platform/mail.h"
+#include "platform/user.h"
+#include "shell/run_flags.h"
+#include "shell/texts.h"
+
+namespace {
+
+// These messages are the same in every language.
+constexpr auto kSaveChanges = "Do you want to save the changes you made?";
+constexpr auto kAlreadyOpened = "File already Opened!";
+constexpr auto kCannotReplace = "Can not replace. File already opened!";
+constexpr auto kIncompatible = "Ladder incompatible error. \n\nLadder file  is created in newer version software. ";
+constexpr auto kOldFormat =
+    "This file is in old format(.m47). The file will now be saved in new file format(.k47)\n"
+    "Original file will not be changed ";
+constexpr auto kMailFailed = "Unable to complete the current operation.";
+constexpr auto kMailSubject = "Your message subject";
+constexpr auto kMailBody = "    \n";
+
+const QString kLockSuffix = QStringLiteral(".temp");
+const QString kRetentiveFile = QStringLiteral("RET.LAD");
+
+// The lock of the open program. One at a time; a new one is taken before the old one is let go.
+std::unique_ptr<LockFile> heldLock;
+QString heldLockPath;  // the program path it guards
+
+// The save dialog proposes the name it last held.
+QString lastSaveChoice;
+
+QString LockPathOf(const QString& programPath) {
+    return programPath + kLockSuffix;
+}
+
+QString WithExtension(const QString& path, const QString& extension) {
+    const qsizetype dot = path.lastIndexOf('.');
+    const qsizetype slash = path.lastIndexOf('/');
+    return (dot > slash ? path.left(dot) : path) + extension;
+}
+
+bool IsSameFile(const QString& first, const QString& second) {
+    return QFileInfo(first).absoluteFilePath() == QFileInfo(second).absoluteFilePath();
+}
+
+void HoldLock(std::unique_ptr<LockFile> lock, const QString& programPath) {
+    heldLock = std::move(lock);
+    heldLockPath = programPath;
+}
+
+void ReleaseLock() {
+    heldLock.reset();  // deletes the lock file it guards
+    heldLockPath.clear();
+}
+
+void RemoveSideFile(const QString& sideFile, const QString& programPath) {
+    if (IsSameFile(sideFile, programPath)) return;
+    if (QFileInfo(sideFile).fileName().compare(kRetentiveFile, Qt::CaseInsensitive) == 0) return;
+    QFile::remove(sideFile);  // a file that is missing or cannot go is left, without a word
+}
+
+void RemoveSideFilesBesidesLock(const QString& programPath) {
+    RemoveSideFile(WithExtension(programPath, ".ret"), programPath);
+    RemoveSideFile(GetDeviceImagePath(programPath), programPath);
+}
+
+void ShowIdentity() {
+    emit TheFileEvents().IdentityChanged();
+}
+
+void ShowNewProgram() {
+    CheckProgram();
+    emit TheProgramEvents().ProgramCleared();
+    emit TheProgramEvents().ModelShown();
+    emit TheFileEvents().ProgramReplaced();
+    ShowIdentity();
+}
+
+void BecomeUntitled() {
+    gstrProgramTitle = kUntitledTitle;
+    gstrProgramPath.clear();
+}
+
+// The file that Open reads: the dropped one, or the one chosen in the open dialog.
+std::optional<QString> ChooseProgramFile(const std::optional<QString>& droppedPath) {
+    if (droppedPath) return droppedPath;
+    return TheUser().ChooseFileToOpen(
+        {.filter = "k47 (*.k47);;m47 (*.m47)", .defaultSuffix = "k47", .proposedPath = gstrProgramPath});
+}
+
+// Refuses, with the user told, a file that is not there or cannot be read, and a file of a newer version.
+bool IsOpenable(const QString& path) {
+    const QFileInfo file(path);
+    if (!file.isFile() || !file.isReadable()) {
+        ShowMessage(GetText(Text::UnableToOpenFile) + QDir::toNativeSeparators(path), Icon::Critical);
+        return false;
+    }
+    if (!IsLadderFileSupported(path)) {
+        ShowMessage(kIncompatible, Icon::Warning);
+        return false;
+    }
+    return true;
+}
+
+// Reads the locked file into the model. A file that cannot be read leaves an untitled program and no lock.
+void ReadLockedProgram(std::unique_ptr<LockFile> lock, const QString& path) {
+    if (!gstrProgramPath.isEmpty() && !IsSameFile(path, gstrProgramPath)) DeleteLadderSideFiles(gstrProgramPath);
+    HoldLock(std::move(lock), path);
+    gstrProgramPath = path;
+    gstrProgramTitle = QFileInfo(path).fileName();
+    gblnProgramModified = false;
+    ClearLadderData();
+    if (!ReadLadderFile(path)) {
+        ResetLadderProgram();
+        ReleaseLock();
+    }
+    ConvertLegacyCells();
+}
+
+struct SaveTarget {
+    QString path;
+    QString title;
+    bool needsDialog = false;
+};
+
+bool IsOldFormat() {
+    return gstrProgramTitle.endsWith("m47");
+}
+
+SaveTarget ChooseSaveTarget(bool saveAs) {
+    SaveTarget target{.path = gstrProgramPath, .title = gstrProgramTitle};
+    if (IsOldFormat()) {
+        ShowMessage(kOldFormat, Icon::Information);
+        target.path = gstrProgramPath.left(gstrProgramPath.size() - 3) + "k47";
+        target.title = QFileInfo(target.path).fileName();
+        // The new name may belong to another program of the user's.
+        if (QFileInfo::exists(target.path)) {
+            const QString question =
+                InLanguage("%1 already exists.\nDo you want to replace it?", "%1 já existe.\nDeseja substituí-lo?")
+                    .arg(QDir::toNativeSeparators(target.path));
+            target.needsDialog = ShowMessage(question, Icon::Warning, Buttons::YesNo) != Answer::Yes;
+        }
+    }
+    target.needsDialog =
+        target.needsDialog || saveAs || gstrProgramTitle == kUntitledTitle || gstrProgramTitle.endsWith(".k40");
+    return target;
+}
+
+bool AskForSavePath(SaveTarget& target) {
+    if (lastSaveChoice.isEmpty()) lastSaveChoice = target.path;
+    lastSaveChoice.replace("m47", "k47");
+    const auto chosen =
+        TheUser().ChooseFileToSave({.filter = "k47 (*.k47)", .defaultSuffix = "k47", .proposedPath = lastSaveChoice});
+    if (!chosen || chosen->isEmpty()) return false;
+    target.path = QFileInfo(*chosen).absoluteFilePath();
+    target.title = QFileInfo(target.path).fileName();
+    lastSaveChoice = target.path;
+    return true;
+}
+
+}  // namespace
+
+FileEvents& TheFileEvents() {
+    static FileEvents events;
+    return events;
+}
+
+QString MainWindowCaption() {
+    return QString("%1      ( %2 )  ( %3 )")
+        .arg(kApplicationName, gstrProgramTitle, QDir::toNativeSeparators(gstrProgramPath));
+}
+
+void NewLadderProgram() {
+    gblnProgramModified = false;
+    gintPlcModel = kDcModel;
+    gintExtModules.fill(0);
+    ClearLadderData();
+    DeleteLadderSideFiles(gstrProgramPath);
+    BecomeUntitled();
+    ShowNewProgram();
+}
+
+void NewProgramCommand() {
+    if (!AskToSaveChanges()) return;
+    DeleteLadderSideFiles(gstrProgramPath);
+    gblnProgramModified = false;
+    gintExtModules.fill(0);  // the base model stays
+    ClearLadderData();
+    BecomeUntitled();
+    ShowNewProgram();
+}
+
+bool AskToSaveChanges() {
+    if (!gblnProgramModified) return true;
+    switch (ShowMessage(kSaveChanges, Icon::Warning, Buttons::YesNoCancel)) {
+        case Answer::Yes: return SaveProgramFile(false) == SaveResult::Saved;
+        case Answer::No: return true;
+        default: return false;
+    }
+}
+
+void OpenLadderFile(const std::optional<QString>& droppedPath) {
+    emit TheFileEvents().OpenStarted();
+    const auto chosen = AskToSaveChanges() ? ChooseProgramFile(droppedPath) : std::nullopt;
+    if (!chosen || chosen->isEmpty() || !IsOpenable(*chosen)) {
+        emit TheFileEvents().OpenEnded();
+        return;
+    }
+    const QString path = QFileInfo(*chosen).absoluteFilePath();
+    if (auto lock = LockFile::Take(LockPathOf(path))) {
+        ReadLockedProgram(std::move(lock), path);
+        ShowNewProgram();
+    } else {
+        ShowMessage(kAlreadyOpened);
+    }
+    emit TheFileEvents().OpenEnded();
+}
+
+SaveResult SaveProgramFile(bool saveAs) {
+    SaveTarget target = ChooseSaveTarget(saveAs);
+    if (target.needsDialog && !AskForSavePath(target)) return SaveResult::Cancelled;
+
+    // The lock of the program's own file is already ours; a file of another name must be locked before it is written.
+    const bool keepsLock =
+        !gstrProgramPath.isEmpty() && IsSameFile(target.path, gstrProgramPath) && HoldsLadderLock(gstrProgramPath);
+    std::unique_ptr<LockFile> newLock;
+    if (!keepsLock) {
+        newLock = LockFile::Take(LockPathOf(target.path));
+        if (!newLock) {
+            ShowMessage(kCannotReplace);
+            return SaveResult::Failed;
+        }
+    }
+    if (!WriteLadderFile(target.path)) return SaveResult::Failed;  // the writer has told the user
+
+    if (keepsLock) {
+        RemoveSideFilesBesidesLock(gstrProgramPath);
+    } else {
+        DeleteLadderSideFiles(gstrProgramPath);
+        HoldLock(std::move(newLock), target.path);
+    }
+    gstrProgramPath = target.path;
+    gstrProgramTitle = target.title;
+    gblnProgramModified = false;
+    ShowIdentity();
+    return SaveResult::Saved;
+}
+
+bool OpenCommandLineFile(const QString& argument) {
+    QString path = argument;
+    if (path.size() >= 2 && path.startsWith('"') && path.endsWith('"')) path = path.mid(1, path.size() - 2);
+    if (path.isEmpty()) return true;
+    path = QFileInfo(path).absoluteFilePath();
+
+    const QFileInfo file(path);
+    if (!file.isFile() || !file.isReadable()) {
+        // The program starts without it, as after a file that could not be read.
+        ShowMessage(GetText(Text::UnableToOpenFile) + QDir::toNativeSeparators(path), Icon::Critical);
+        return true;
+    }
+    if (!IsLadderFileSupported(path)) {
+        ShowMessage(kIncompatible, Icon::Warning);
+        return false;
+    }
+    auto lock = LockFile::Take(LockPathOf(path));
+    if (!lock) {
+        ShowMessage(kAlreadyOpened, Icon::Warning);
+        return false;
+    }
+    ReadLockedProgram(std::move(lock), path);
+    CheckProgram();
+    return true;
+}
+
+bool QueryExit() {
+    if (gblnSimRunning) {
+        if (ShowMessage(GetText(Text::AskEndSimulation), Icon::Question, Buttons::YesNo) != Answer::Yes) return false;
+        RequestSimulationStop();
+    }
+    bool writesExitCopy = true;
+    if (gblnProgramModified) {
+        switch (ShowMessage(GetText(Text::AskSaveChanges), Icon::Warning, Buttons::YesNoCancel)) {
+            case Answer::Yes:
+                if (SaveProgramFile(false) != SaveResult::Saved) return false;
+                break;
+            case Answer::No: writesExitCopy = false; break;
+            default: return false;
+        }
+    }
+    if (writesExitCopy) WriteLadderFile(DataFile(kExitCopyName));
+    return true;
+}
+
+void DeleteLadderSideFiles(const QString& programPath) {
+    if (programPath.isEmpty()) return;
+    // Only a lock of our own is deleted: another copy's lock file must stay where that copy holds it.
+    if (HoldsLadderLock(programPath)) ReleaseLock();
+    RemoveSideFilesBesidesLock(programPath);
+}
+
+bool HoldsLadderLock(const QString& programPath) {
+    return heldLock && IsSameFile(heldLockPath, programPath) && heldLock->Guards(LockPathOf(programPath));
+}
+
+void SendLadderByMail() {
+    const QString attachment = DataFile(kAttachmentName);
+    if (!WriteLadderFile(attachment)) return;
+    if (!ComposeMail({.subject = kMailSubject, .body = kMailBody, .attachment = attachment})) {
+        ShowMessage(kMailFailed, Icon::Critical);
+    }
+}

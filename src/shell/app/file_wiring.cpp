@@ -1,0 +1,28 @@
+// The File commands and what the main window shows after one of them replaced or renamed the program.
+#include <QApplication>
+#include <QDockWidget>
+
+#include "core/file_commands.h"
+#include "shell/app/main_window.h"
+#include "shell/app/wiring.h"
+#include "shell/ui/commands.h"
+
+void ConnectFileCommands(MainWindow& window) {
+    const auto on = [&window](Command command, auto operation) {
+        QObject::connect(ActionOf(command), &QAction::triggered, &window, operation);
+    };
+    on(Command::FileNew, [] { NewProgramCommand(); });
+    on(Command::FileOpen, [] { OpenLadderFile(); });
+    on(Command::FileSave, [] { SaveProgramFile(false); });
+    on(Command::FileSaveAs, [] { SaveProgramFile(true); });
+    on(Command::FileSend, [] { SendLadderByMail(); });
+    on(Command::FileExit, [&window] { window.close(); });
+
+    QObject::connect(&TheFileEvents(), &FileEvents::IdentityChanged, &window,
+                     [&window] { window.setWindowTitle(MainWindowCaption()); });
+    // A new or opened program is shown with the error list and the toolbox, whatever was hidden before.
+    QObject::connect(&TheFileEvents(), &FileEvents::ProgramReplaced, &window, [] {
+        ActionOf(Command::ViewErrors)->setChecked(true);
+        ActionOf(Command::ViewToolbox)->setChecked(true);
+    });
+}

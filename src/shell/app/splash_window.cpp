@@ -1,0 +1,78 @@
+#include "shell/app/splash_window.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QLabel>
+#include <QScreen>
+
+#include "shell/texts.h"
+#include "shell/ui/artwork.h"
+#include "shell/ui/controls.h"
+#include "shell/version.h"
+
+namespace {
+
+constexpr Duration kSplashTime = 4000ms;
+constexpr QSize kLogoSize(360, 300);
+
+}  // namespace
+
+Duration SplashTime() {
+    bool isNumber = false;
+    const int milliseconds = qEnvironmentVariableIntValue("ZORSOFT_SPLASH_MS", &isNumber);
+    return isNumber && milliseconds >= 0 ? Duration(std::chrono::milliseconds(milliseconds)) : kSplashTime;
+}
+
+SplashWindow::SplashWindow(QWidget* owner) : QDialog(owner, Qt::SplashScreen), splashTimer_([this] { accept(); }) {
+    setObjectName("opening_form");
+    SetCaption(this, Text::ProductName);
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, Qt::white);
+    colours.setColor(QPalette::WindowText, QColor(0x37, 0x47, 0x4F));
+    setPalette(colours);
+
+    auto* title = Captioned<QLabel>(Text::ProductName, "Label7");
+    title->setAlignment(Qt::AlignCenter);
+    QFont titleFont("Liberation Serif", 24, QFont::Bold);
+    title->setFont(titleFont);
+
+    auto* version = Named<QLabel>("lblVersion", "Version " + QString::fromLatin1(gstrAppVersion));
+    version->setAlignment(Qt::AlignCenter);
+    QFont versionFont("Liberation Sans", 10, QFont::Bold);
+    version->setFont(versionFont);
+
+    auto* picture = Named<QLabel>("Picture1");
+    picture->setPixmap(LoadPicture("logo", kLogoSize));
+    picture->setAlignment(Qt::AlignCenter);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 18, 24, 24);
+    layout->setSpacing(10);
+    layout->addWidget(title);
+    layout->addWidget(version);
+    layout->addWidget(picture);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    setCursor(Qt::WaitCursor);
+    splashTimer_.StartOnce(SplashTime());
+}
+
+void SplashWindow::mousePressEvent(QMouseEvent*) {
+    accept();
+}
+
+void SplashWindow::keyPressEvent(QKeyEvent*) {
+    accept();
+}
+
+void SplashWindow::ShowModal(QWidget* owner) {
+    SplashWindow splash(owner);
+    if (owner) owner->setCursor(Qt::WaitCursor);
+    splash.adjustSize();
+    if (const QScreen* screen = owner ? owner->screen() : QApplication::primaryScreen()) {
+        splash.move(screen->availableGeometry().center() - splash.rect().center());
+    }
+    splash.exec();
+    if (owner) owner->unsetCursor();
+}

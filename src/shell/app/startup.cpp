@@ -1,0 +1,41 @@
+#include "shell/app/startup.h"
+
+#include <QLocale>
+
+#include "core/file_commands.h"
+#include "core/ladder_program.h"
+#include "shell/app/main_window.h"
+#include "shell/app/splash_window.h"
+#include "shell/decimal_separator.h"
+#include "shell/run_flags.h"
+#include "shell/settings.h"
+#include "shell/ui/language_dialog.h"
+
+namespace {
+
+void ResetRunFlags() {
+    gblnSimRunning = false;
+    gblnProgramModified = false;
+}
+
+}  // namespace
+
+QString CommandLineArgument(const QStringList& arguments) {
+    return arguments.mid(1).join(' ');
+}
+
+std::unique_ptr<MainWindow> StartProgram(const QStringList& arguments) {
+    ResetRunFlags();
+    LoadConfig();
+    gstrDecimalSep = QLocale().decimalPoint().front();
+
+    if (!OpenCommandLineFile(CommandLineArgument(arguments))) return nullptr;
+    if (gstrProgramPath.isEmpty()) NewLadderProgram();
+
+    auto window = std::make_unique<MainWindow>();
+    InitLanguage(window.get());
+    window->ShowTexts();
+    window->showMaximized();
+    SplashWindow::ShowModal(window.get());
+    return window;
+}

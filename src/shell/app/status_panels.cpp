@@ -1,0 +1,52 @@
+#include "shell/app/status_panels.h"
+
+#include <QLabel>
+#include <QLocale>
+#include <QStatusBar>
+
+#include "core/ladder_program.h"
+#include "core/program_events.h"
+#include "shell/texts.h"
+#include "shell/ui/controls.h"
+
+StatusPanels::StatusPanels(QObject* parent)
+    : QObject(parent),
+      model_(Named<QLabel>("sbModel")),
+      date_(Named<QLabel>("sbDate")),
+      time_(Named<QLabel>("sbTime")),
+      minute_([this] { ShowTime(); }) {
+    for (QLabel* panel : {model_, date_, time_}) panel->setContentsMargins(8, 0, 8, 0);
+    connect(&TheProgramEvents(), &ProgramEvents::ModelShown, this, &StatusPanels::ShowModel);
+    ShowModel();
+    ShowTime();
+}
+
+void StatusPanels::AddTo(QStatusBar& bar) {
+    bar.addWidget(model_, 1);
+    bar.addPermanentWidget(date_);
+    bar.addPermanentWidget(time_);
+}
+
+void StatusPanels::ShowModel() {
+    model_->setText(GetText(IsAcModel() ? Text::AcModelName : Text::DcModelName));
+}
+
+void StatusPanels::ShowTime() {
+    date_->setText(DateText());
+    time_->setText(TimeText());
+    // Waking once a minute keeps an idle program idle.
+    minute_.StartOnce(std::chrono::seconds(60 - CurrentLocalTime().second));
+}
+
+QString StatusPanels::ModelText() const {
+    return model_->text();
+}
+
+QString StatusPanels::DateText() const {
+    return QLocale().toString(CurrentLocalTime().Date(), QLocale::ShortFormat);
+}
+
+QString StatusPanels::TimeText() const {
+    const LocalTime now = CurrentLocalTime();
+    return QTime(now.hour, now.minute).toString("HH:mm");
+}

@@ -1,0 +1,33 @@
+// The three panels of the status bar: the base model, the date and the time of day, which keep themselves current.
+#pragma once
+
+#include <QObject>
+
+#include "platform/clock.h"
+
+class QLabel;
+class QStatusBar;
+
+class StatusPanels : public QObject {
+    Q_OBJECT
+
+public:
+    explicit StatusPanels(QObject* parent);
+
+    void AddTo(QStatusBar& bar);
+
+    // The name of the program's base model, in the current language.
+    void ShowModel();
+    // The date and time of now; then again at the start of the next minute.
+    void ShowTime();
+
+    QString ModelText() const;
+    QString DateText() const;
+    QString TimeText() const;
+
+private:
+    QLabel* model_;
+    QLabel* date_;
+    QLabel* time_;
+    Timer minute_;
+};

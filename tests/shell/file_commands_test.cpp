@@ -1,0 +1,350 @@
+// New, Open, Save, Save As, exit and the command line: what each does to the program, its name, its lock and its side
+// files, and what a refused or failed step leaves behind.
+#include "core/file_commands.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "core/device_image.h"
+#include "file_fixture.h"
+#include "platform/folders.h"
+#include "platform/lock_file.h"
+
+namespace {
+
+constexpr auto kSaveChanges = "Do you want to save the changes you made?";
+constexpr auto kAlreadyOpened = "File already Opened!";
+
+// Another running copy of the program: a process that holds the file's lock until it is let go.
+class OtherCopy {
+public:
+    explicit OtherCopy(const QString& programPath) {
+        int ready[2];
+        EXPECT_EQ(pipe(ready), 0);
+        EXPECT_EQ(pipe(release_), 0);
+        child_ = fork();
+        if (child_ == 0) {
+            const auto lock = LockFile::Take(programPath + ".temp");
+            char byte = lock ? 'y' : 'n';
+            (void)!write(ready[1], &byte, 1);
+            (void)!read(release_[0], &byte, 1);
+            _exit(0);
+        }
+        char byte = 0;
+        EXPECT_EQ(read(ready[0], &byte, 1), 1);
+        EXPECT_EQ(byte, 'y');
+        close(ready[0]);
+        close(ready[1]);
+    }
+    ~OtherCopy() {
+        (void)!write(release_[1], "x", 1);
+        waitpid(child_, nullptr, 0);
+        close(release_[0]);
+        close(release_[1]);
+    }
+
+private:
+    pid_t child_ = -1;
+    int release_[2]{};
+};
+
+}  // namespace
+
+TEST_F(FileCommands, OpenReadsTheFileAndLocksIt) {
+    const QString path = WriteProgram("a.k47");
+    user.ChooseFile(path);
+    OpenLadderFile();
+    EXPECT_EQ(gstrProgramPath, path);
+    EXPECT_EQ(gstrProgramTitle, "a.k47");
+    EXPECT_EQ(gintLadderCells[0], 'I');
+    EXPECT_TRUE(HoldsLadderLock(path));
+    EXPECT_TRUE(Exists(path + ".temp"));
+    EXPECT_EQ(MainWindowCaption(), "ZOR-SOFT      ( a.k47 )  ( " + QDir::toNativeSeparators(path) + " )");
+}
+
+TEST_F(FileCommands, AFileOpenInAnyCopyIsRefusedAndTheProgramStays) {
+    const QString path = WriteProgram("a.k47");
+    const QString other = WriteProgram("b.k47", "I2");
+    user.ChooseFile(path);
+    OpenLadderFile();
+
+    user.ChooseFile(path);  // open here already
+    OpenLadderFile();
+    EXPECT_EQ(user.Texts().value(0), kAlreadyOpened);
+
+    {
+        const OtherCopy copy(other);
+        user.ChooseFile(other);
+        OpenLadderFile();
+        EXPECT_EQ(user.Texts().value(1), kAlreadyOpened);
+    }
+    EXPECT_EQ(gstrProgramPath, path);
+    EXPECT_EQ(gintLadderCells[0], 'I');
+    EXPECT_TRUE(HoldsLadderLock(path));
+}
+
+TEST_F(FileCommands, AFileThatCannotBeReadLeavesAnUntitledProgramAndNoLock) {
+    const QString damaged = home.File("damaged.k47");
+    WriteText(damaged, "not a program\r\n");
+    user.ChooseFile(damaged);
+    OpenLadderFile();
+    EXPECT_EQ(gstrProgramTitle, kUntitledTitle);
+    EXPECT_TRUE(gstrProgramPath.isEmpty());
+    EXPECT_NE(LockFile::Take(damaged + ".temp"), nullptr) << "the lock of the unreadable file is still held";
+}
+
+TEST_F(FileCommands, MissingAndNewerFilesAreRefusedBeforeTheyAreLocked) {
+    const QString newer = home.File("newer.k47");
+    WriteText(newer, "VERSION-5.2.0\r\n");
+    for (const QString& path : {home.File("missing.k47"), newer}) {
+        user.ChooseFile(path);
+        OpenLadderFile();
+        EXPECT_FALSE(Exists(path + ".temp"));
+    }
+    ASSERT_EQ(user.Texts().size(), 2);
+    EXPECT_TRUE(user.Texts()[0].contains("missing.k47"));
+    EXPECT_TRUE(user.Texts()[1].startsWith("Ladder incompatible error. "));
+    EXPECT_EQ(gstrProgramTitle, kUntitledTitle);
+}
+
+TEST_F(FileCommands, SaveAsMovesTheLockAndTheSideFilesGo) {
+    const QString first = WriteProgram("a.k47");
+    user.ChooseFile(first);
+    OpenLadderFile();
+    WriteText(home.File("a.ret"), "x");
+    WriteText(home.File("a.LAD"), "x");
+
+    const QString second = home.File("b.k47");
+    user.ChooseFile(second);
+    EXPECT_EQ(SaveProgramFile(true), SaveResult::Saved);
+    EXPECT_EQ(gstrProgramPath, second);
+    EXPECT_TRUE(HoldsLadderLock(second));
+    EXPECT_FALSE(Exists(first + ".temp"));
+    EXPECT_FALSE(Exists(home.File("a.ret")));
+    EXPECT_FALSE(Exists(home.File("a.LAD")));
+    EXPECT_TRUE(Exists(first));
+    EXPECT_NE(LockFile::Take(first + ".temp"), nullptr);
+}
+
+TEST_F(FileCommands, AFailedSaveChangesNothing) {
+    const QString path = WriteProgram("a.k47");
+    user.ChooseFile(path);
+    OpenLadderFile();
+    Edit();
+
+    // A folder where the file should go: the write fails as on a full disk, after the lock was taken.
+    const QString blocked = home.File("b.k47");
+    QDir().mkpath(blocked);
+    user.ChooseFile(blocked);
+    EXPECT_EQ(SaveProgramFile(true), SaveResult::Failed);
+    EXPECT_FALSE(Exists(blocked + ".temp"));
+
+    const QString other = WriteProgram("c.k47");
+    const OtherCopy copy(other);
+    Edit();
+    user.ChooseFile(other);
+    EXPECT_EQ(SaveProgramFile(true), SaveResult::Failed);
+    EXPECT_TRUE(user.Texts().contains("Can not replace. File already opened!"));
+
+    EXPECT_EQ(gstrProgramPath, path);
+    EXPECT_EQ(gstrProgramTitle, "a.k47");
+    EXPECT_TRUE(gblnProgramModified);
+    EXPECT_TRUE(HoldsLadderLock(path));
+}
+
+TEST_F(FileCommands, CancellingTheSaveDialogOfANewProgramChangesNothing) {
+    Edit();
+    user.CancelFileChoice();
+    EXPECT_EQ(SaveProgramFile(true), SaveResult::Cancelled);
+    EXPECT_EQ(gstrProgramTitle, kUntitledTitle);
+    EXPECT_TRUE(gstrProgramPath.isEmpty());
+    EXPECT_TRUE(gblnProgramModified);
+}
+
+TEST_F(FileCommands, AnOldFormatFileIsSavedBesideItselfInTheNewFormat) {
+    const QString old = WriteProgram("a.m47");
+    const QByteArray oldBytes = [&] {
+        QFile file(old);
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }();
+    user.ChooseFile(old);
+    OpenLadderFile();
+
+    EXPECT_EQ(SaveProgramFile(false), SaveResult::Saved);
+    EXPECT_TRUE(user.Texts().value(0).startsWith("This file is in old format(.m47)."));
+    EXPECT_EQ(gstrProgramTitle, "a.k47");
+    EXPECT_TRUE(Exists(home.File("a.k47")));
+    QFile file(old);
+    file.open(QIODevice::ReadOnly);
+    EXPECT_EQ(file.readAll(), oldBytes);
+}
+
+TEST_F(FileCommands, AnOldFormatFileAsksBeforeReplacingTheNewOneOfItsName) {
+    const QString old = WriteProgram("a.m47");
+    const QString existing = home.File("a.k47");
+    WriteText(existing, "another program");
+    user.ChooseFile(old);
+    OpenLadderFile();
+
+    user.Answer(Answer::Ok);  // the old-format notice
+    user.Answer(Answer::No);  // do not replace a.k47
+    user.CancelFileChoice();  // and then no other name either
+    EXPECT_EQ(SaveProgramFile(false), SaveResult::Cancelled);
+    ASSERT_EQ(user.Messages().size(), 2);
+    EXPECT_EQ(user.Messages()[1].buttons, Buttons::YesNo);
+    QFile file(existing);
+    file.open(QIODevice::ReadOnly);
+    EXPECT_EQ(file.readAll(), "another program");
+    EXPECT_EQ(gstrProgramTitle, "a.m47");
+}
+
+// What each answer to the save question does to the command that asked it.
+struct PromptCase {
+    const char* name;
+    std::vector<Answer> answers;
+    bool chooseSaveFile;  // Yes leads to the save dialog of the untitled program
+    bool saveFails;       // the chosen folder cannot be written
+    bool goesOn;          // the command replaced the program or the exit went ahead
+    bool writesExitCopy;  // for the exit: "def.txt" was written
+};
+
+void PrintTo(const PromptCase& test, std::ostream* out) {
+    *out << test.name;
+}
+
+class SavePrompt : public FileCommands, public testing::WithParamInterface<PromptCase> {
+protected:
+    // Answers the question of the untitled, edited program as the case says.
+    void Prepare() {
+        Edit();
+        for (const Answer answer : GetParam().answers) user.Answer(answer);
+        if (GetParam().chooseSaveFile) {
+            user.ChooseFile(GetParam().saveFails ? home.File("blocked.k47") : home.File("saved.k47"));
+        } else if (GetParam().answers.front() == Answer::Yes) {
+            user.CancelFileChoice();
+        }
+    }
+    void SetUp() override {
+        FileCommands::SetUp();
+        QDir().mkpath(home.File("blocked.k47"));  // a save there fails
+    }
+    void ExpectOutcome() {
+        EXPECT_EQ(user.Texts().front(), kSaveChanges);
+        EXPECT_EQ(user.Messages().front().buttons, Buttons::YesNoCancel);
+        EXPECT_EQ(Exists(home.File("saved.k47")), GetParam().chooseSaveFile && !GetParam().saveFails);
+    }
+};
+
+TEST_P(SavePrompt, New) {
+    Prepare();
+    NewProgramCommand();
+    ExpectOutcome();
+    EXPECT_EQ(IsEdited(), !GetParam().goesOn);
+}
+
+TEST_P(SavePrompt, Open) {
+    const QString other = WriteProgram("other.k47", "I3");
+    Edit();
+    Prepare();
+    user.ChooseFile(other);
+    OpenLadderFile();
+    ExpectOutcome();
+    EXPECT_EQ(gstrProgramPath == other, GetParam().goesOn);
+}
+
+TEST_P(SavePrompt, Exit) {
+    Prepare();
+    EXPECT_EQ(QueryExit(), GetParam().goesOn);
+    EXPECT_EQ(Exists(DataFile(kExitCopyName)), GetParam().writesExitCopy);
+    ExpectOutcome();
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, SavePrompt,
+                         testing::Values(PromptCase{"cancel", {Answer::Cancel}, false, false, false, false},
+                                         PromptCase{"no", {Answer::No}, false, false, true, false},
+                                         PromptCase{"yesCancelled", {Answer::Yes}, false, false, false, false},
+                                         PromptCase{"yesSaved", {Answer::Yes}, true, false, true, true},
+                                         PromptCase{"yesFailed", {Answer::Yes}, true, true, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FileCommands, NewKeepsTheBaseModelAndDropsTheModules) {
+    gintPlcModel = kAcModel;
+    gintExtModules = {1, 1, 0};
+    NewProgramCommand();
+    EXPECT_EQ(gintPlcModel, kAcModel);
+    EXPECT_EQ(gintExtModules, (std::array<std::int16_t, 3>{0, 0, 0}));
+    NewLadderProgram();
+    EXPECT_EQ(gintPlcModel, kDcModel);
+}
+
+TEST_F(FileCommands, NewRemovesTheSideFilesButNeverAProgram) {
+    struct Case {
+        QString program;
+        QStringList removed;
+        QStringList kept;
+    };
+    const Case cases[]{
+        {"a.k47", {"a.k47.temp", "a.ret", "a.LAD"}, {"a.k47"}},
+        {"b.K47", {"b.K47.temp", "b.ret", "b.LAD"}, {"b.K47"}},
+        {"c.LAD", {"c.ret"}, {"c.LAD"}},
+        {"d.ret", {"d.LAD"}, {"d.ret"}},
+        {"RET.k47", {"RET.ret"}, {"RET.k47", "RET.LAD"}},
+    };
+    for (const Case& test : cases) {
+        const QString path = WriteProgram(test.program);
+        for (const QString& side : test.removed + test.kept) {
+            if (!Exists(home.File(side))) WriteText(home.File(side), "side");
+        }
+        QFile::remove(path + ".temp");  // the lock file is made by the open
+        user.ChooseFile(path);
+        OpenLadderFile();
+        ASSERT_EQ(gstrProgramPath, path);
+        NewProgramCommand();
+        for (const QString& side : test.removed) EXPECT_FALSE(Exists(home.File(side))) << side.toStdString();
+        for (const QString& kept : test.kept) EXPECT_TRUE(Exists(home.File(kept))) << kept.toStdString();
+    }
+}
+
+TEST_F(FileCommands, DeviceImagePathLiesBesideTheProgram) {
+    EXPECT_EQ(GetDeviceImagePath(""), DataFile("LAD.LAD"));
+    EXPECT_EQ(GetDeviceImagePath("/x/a.b/prog.k47"), "/x/a.b/prog.LAD");
+}
+
+TEST_F(FileCommands, TheCommandLineIsTakenAsItStands) {
+    const QString path = WriteProgram("with space.k47");
+    const QString relative = QDir::current().relativeFilePath(path);
+    for (const QString& argument : {path, '"' + path + '"', relative}) {
+        ASSERT_TRUE(OpenCommandLineFile(argument)) << argument.toStdString();
+        EXPECT_EQ(gstrProgramPath, path);
+        EXPECT_EQ(gintLadderCells[0], 'I');
+        DeleteLadderSideFiles(path);
+        ResetLadderProgram();
+    }
+    EXPECT_TRUE(user.Messages().empty());
+}
+
+TEST_F(FileCommands, TheCommandLineEndsTheProgramOnANewerOrLockedFile) {
+    const QString newer = home.File("newer.k47");
+    WriteText(newer, "VERSION-5.3.0\r\n");
+    EXPECT_FALSE(OpenCommandLineFile(newer));
+
+    const QString path = WriteProgram("a.k47");
+    const OtherCopy copy(path);
+    EXPECT_FALSE(OpenCommandLineFile(path));
+    EXPECT_EQ(user.Texts().value(1), kAlreadyOpened);
+    EXPECT_TRUE(gstrProgramPath.isEmpty());
+}
+
+TEST_F(FileCommands, ExitWritesTheExitCopyOfAnUnchangedProgram) {
+    WriteProgram("a.k47");
+    Load({Rung("I4").Coil("Q2")});
+    EXPECT_TRUE(QueryExit());
+    EXPECT_TRUE(user.Messages().empty());
+    ClearLadderData();
+    ASSERT_TRUE(ReadLadderFile(DataFile(kExitCopyName)));
+    EXPECT_EQ(gintLadderCells[0], 'I');
+}

@@ -1,0 +1,51 @@
+// A program folder of its own, a recording user and a clean program for every test of the file commands.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "core/file_commands.h"
+#include "core/ladder_file.h"
+#include "core/ladder_program.h"
+#include "support/ladder_builder.h"
+#include "support/recording_user.h"
+#include "support/temp_home.h"
+
+class FileCommands : public testing::Test {
+protected:
+    void SetUp() override { NewLadderProgram(); }
+    void TearDown() override {
+        DeleteLadderSideFiles(gstrProgramPath);
+        ResetLadderProgram();
+        gblnProgramModified = false;
+    }
+
+    // A program file of one rung in the folder, written as the program writes them.
+    QString WriteProgram(const QString& name, const std::string& contact = "I1") {
+        Load({Rung(contact).Coil("Q1")});
+        const QString path = home.File(name);
+        EXPECT_TRUE(WriteLadderFile(path));
+        ClearLadderData();
+        return path;
+    }
+
+    static void WriteText(const QString& path, const QByteArray& text) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
+    static bool Exists(const QString& path) { return QFile::exists(path); }
+
+    // What the user made since the program was opened.
+    static void Edit() {
+        gintLadderCells[0] = 'M';
+        gblnProgramModified = true;
+    }
+    static bool IsEdited() { return gintLadderCells[0] == 'M'; }
+
+    TempHome home;
+    RecordingUser user;
+};
