@@ -64,6 +64,7 @@ MainWindow::MainWindow()
     ConnectBlocks(*this);
     ConnectFileCommands(*this);
     ConnectShell(*this);
+    ConnectEditor(*this);
     DisableUnconnectedCommands();
     BuildMenus(*this);
     BuildToolbar(*this);

@@ -7,3 +7,4 @@ class MainWindow;
 void ConnectFileCommands(MainWindow& window);
 void ConnectBlocks(MainWindow& window);
 void ConnectShell(MainWindow& window);
+void ConnectEditor(MainWindow& window);

@@ -1,0 +1,136 @@
+#include "editor/ui/comments_window.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "shell/ui/controls.h"
+#include "shell/ui/text_filters.h"
+#include "shell/ui/windows.h"
+
+namespace {
+
+constexpr int kCommentColumn = 1;
+
+// The editor of a comment cell: it keeps the comment rule, and Enter or Tab go on to the next comment.
+class CommentDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override {
+        auto* box = Named<QLineEdit>("txtComment", parent);
+        FilterComment(box);
+        return box;
+    }
+
+    bool eventFilter(QObject* editor, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab) {
+                auto* box = static_cast<QLineEdit*>(editor);
+                emit commitData(box);
+                emit closeEditor(box, QAbstractItemDelegate::NoHint);
+                auto* grid = static_cast<QTableWidget*>(parent());
+                const int next = (grid->currentRow() + 1) % grid->rowCount();
+                grid->setCurrentCell(next, kCommentColumn);
+                grid->editItem(grid->item(next, kCommentColumn));
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(editor, event);
+    }
+};
+
+}  // namespace
+
+CommentsWindow::CommentsWindow(QWidget* parent) : QDialog(parent), tabs_(PresentCommentTabs()) {
+    SetCaption(this, Text::Comments);
+    tabBar_ = Named<QTabBar>("tabComments");
+    tabBar_->setExpanding(false);
+    tabBar_->setUsesScrollButtons(true);
+    for (const CommentTab* tab : tabs_) {
+        const int index = tabBar_->addTab(QString());
+        tabBar_->setTabData(index, QString(tab->key));
+        tabBar_->setTabText(index, WithoutAccessKey(GetText(tab->caption)));
+    }
+    grid_ = Named<QTableWidget>("grdComment", 0, 2);
+    grid_->setHorizontalHeaderLabels({GetText(Text::Element), GetText(Text::Comments)});
+    grid_->verticalHeader()->hide();
+    grid_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    grid_->horizontalHeader()->setStretchLastSection(true);
+    grid_->setItemDelegateForColumn(kCommentColumn, new CommentDelegate(grid_));
+    grid_->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::DoubleClicked |
+                           QAbstractItemView::AnyKeyPressed);
+    grid_->setMinimumSize(500, 320);
+    connect(grid_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (filling_ || item->column() != kCommentColumn) return;
+        draft_.SetComment(tabs_[shown_]->kind, item->row(), item->text());
+        apply_->setEnabled(true);
+    });
+    connect(tabBar_, &QTabBar::currentChanged, this, [this](int tab) {
+        if (tab >= 0 && tab != shown_) ShowComment(tab);
+    });
+
+    auto* ok = Captioned<QPushButton>(Text::Ok, "OKButton");
+    apply_ = Captioned<QPushButton>(Text::Apply, "ApplyButton");
+    auto* cancel = Captioned<QPushButton>(Text::Cancel, "CancelButton");
+    ok->setAutoDefault(false);
+    apply_->setAutoDefault(false);
+    apply_->setEnabled(false);
+    connect(ok, &QPushButton::clicked, this, &CommentsWindow::Accept);
+    connect(apply_, &QPushButton::clicked, this, &CommentsWindow::Apply);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    for (QPushButton* button : {ok, apply_, cancel}) buttons->addWidget(button);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tabBar_);
+    layout->addWidget(grid_, 1);
+    layout->addLayout(buttons);
+    ShowComment(0);
+    FinishDialog(this, "frmAllComments");
+}
+
+void CommentsWindow::ShowComment(int tab) {
+    if (tab < 0 || tab >= std::ssize(tabs_)) return;
+    SaveGridComments();
+    shown_ = tab;
+    const CommentTab& kind = *tabs_[tab];
+    filling_ = true;
+    grid_->setRowCount(draft_.Count(kind.kind));
+    for (int row = 0; row < draft_.Count(kind.kind); ++row) {
+        auto* name = new QTableWidgetItem(kind.prefix + QString::number(row + 1));
+        name->setFlags(Qt::ItemIsEnabled);
+        name->setTextAlignment(Qt::AlignCenter);
+        grid_->setItem(row, 0, name);
+        grid_->setItem(row, kCommentColumn, new QTableWidgetItem(draft_.Comment(kind.kind, row)));
+    }
+    filling_ = false;
+    grid_->setCurrentCell(0, kCommentColumn);
+}
+
+void CommentsWindow::SaveGridComments() {
+    if (QWidget* open = grid_->findChild<QLineEdit*>("txtComment")) {
+        grid_->closePersistentEditor(grid_->currentItem());
+        grid_->setFocus();
+        (void)open;
+    }
+}
+
+void CommentsWindow::Apply() {
+    grid_->setCurrentCell(-1, -1);  // the open editor gives its text to the cell
+    draft_.Store();
+    apply_->setEnabled(false);
+}
+
+void CommentsWindow::Accept() {
+    grid_->setCurrentCell(-1, -1);
+    if (apply_->isEnabled()) draft_.Store();
+    accept();
+}

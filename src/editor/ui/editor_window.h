@@ -1,0 +1,91 @@
+// The editor window `Form1`: ten ladder lines with their line numbers, column headers and line comments, the scroll
+// bar over the 250 lines, the footer panel of the print-footer mode, and what the mouse, the keys and a dropped
+// program file do there.
+#pragma once
+
+#include <QUrl>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+#include "editor/ui/ladder_grid.h"
+#include "platform/clock.h"
+
+class QLineEdit;
+class QScrollArea;
+class QScrollBar;
+class QToolButton;
+
+class EditorWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit EditorWindow(QWidget* parent = nullptr);
+    ~EditorWindow() override;
+
+    LadderGrid* Grid() const { return grid_; }
+
+    // Clicks on a contact or coil with a mouse button, as the cells' handlers make them.
+    void ContactClick(int slot, Qt::MouseButton button);
+    void CoilClick(int slot, Qt::MouseButton button);
+
+    // Enters the print-footer mode, or leaves it when it is on.
+    void ShowFooter();
+    // The ladder view (true) or the footer view (false), as the detailed printout also switches it.
+    void ShowControls(bool show);
+    bool InFooterMode() const;
+
+    // The symbol style of the View menu's check marks, and its setting between runs.
+    void ApplySymbolStyle();
+    static void SaveViewModeSetting();
+    static void LoadViewModeSetting();
+
+    // Re-enables the ladder area 750 ms after a program was opened.
+    void DisableUntilOpened();
+
+    // Only the first file of a drop is opened, and only a program file; a drop without a file is ignored.
+    void OpenDroppedFiles(const QList<QUrl>& urls);
+
+    bool IgnoresNextClick() const { return ignoreClick_; }
+
+signals:
+    // A program file was dropped on the window: it is to be opened without the open dialog.
+    void ProgramFileDropped(const QString& path);
+    // The footer mode began (true) or ended: the main window hides or shows its other windows.
+    void FooterModeChanged(bool on);
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void BuildLineBar(QWidget* area);
+    void BuildFooter();
+    void ShowView();
+    void OnCellPressed(const CellHit& hit, Qt::MouseButton button);
+    void OnCellReleased(const CellHit& hit, Qt::MouseButton button);
+    void OnKey(QKeyEvent* event);
+    void OnLineButton(int row, Qt::MouseButton button);
+    void SelectVisible(VisibleCell cell);
+    void PopUpMenu();
+
+    LadderGrid* grid_ = nullptr;
+    QWidget* ladderArea_ = nullptr;
+    QScrollArea* scroller_ = nullptr;
+    QScrollBar* lines_ = nullptr;
+    std::array<QToolButton*, kVisibleRows> lineButtons_{};
+    QWidget* footer_ = nullptr;
+    QWidget* footerOk_ = nullptr;
+    std::array<QLineEdit*, 6> footerTexts_{};
+    class QLabel* footerPath_ = nullptr;
+    bool ignoreClick_ = false;
+    bool firstActivation_ = true;
+    Timer scrollTimer_;
+    Timer openTimer_;
+};
+
+// The one editor window, while it exists.
+EditorWindow* TheEditorWindow();

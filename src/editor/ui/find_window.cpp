@@ -1,0 +1,73 @@
+#include "editor/ui/find_window.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "editor/editor_view.h"
+#include "shell/ui/artwork.h"
+#include "shell/ui/controls.h"
+#include "shell/ui/text_filters.h"
+#include "shell/ui/windows.h"
+
+FindWindow::FindWindow(QWidget* parent) : QDialog(parent) {
+    SetCaption(this, Text::FindTitle);
+    setModal(false);
+    auto* frame = Captioned<QGroupBox>(Text::FindWhat);
+    category_ = Named<QComboBox>("cmbFind");
+    for (const FindCategory& category : FindCategories()) category_->addItem(category.name);
+    category_->setCurrentIndex(-1);
+    number_ = Named<QLineEdit>("txtFindVal");
+    number_->setMaxLength(2);
+    number_->setMaximumWidth(48);
+    FilterDigitKey(number_);
+    auto* categoryLabel = Captioned<QLabel>(Text::Category, "Label4");
+    auto* numberLabel = Captioned<QLabel>(Text::Number, "Label5");
+    categoryLabel->setBuddy(category_);
+    numberLabel->setBuddy(number_);
+    auto* fields = new QGridLayout(frame);
+    fields->addWidget(categoryLabel, 0, 0);
+    fields->addWidget(category_, 0, 1);
+    fields->addWidget(numberLabel, 0, 2);
+    fields->addWidget(number_, 0, 3);
+
+    find_ = Captioned<QPushButton>(Text::FindButton, "btnFind");
+    find_->setIcon(LoadIcon("find"));
+    find_->setDefault(true);
+    auto* close = Captioned<QPushButton>(Text::Cancel, "btnClose");
+    connect(find_, &QPushButton::clicked, this, &FindWindow::FindNext);
+    connect(close, &QPushButton::clicked, this, &FindWindow::close);
+    connect(category_, &QComboBox::currentIndexChanged, this, [this] {
+        Restart();
+        number_->setFocus();
+    });
+    connect(number_, &QLineEdit::textChanged, this, &FindWindow::Restart);
+    // Closing, by Cancel, Esc or the close box, gives the editor its selected cell back.
+    connect(this, &QDialog::finished, this, [] {
+        SaveCellSelection();
+        RestoreCellSelection();
+    });
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(find_);
+    buttons->addWidget(close);
+    buttons->addStretch(1);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(frame, 1);
+    layout->addLayout(buttons);
+    FinishDialog(this, "frmFind");
+    category_->setFocus();
+}
+
+void FindWindow::Restart() {
+    search_.Restart();
+    SetCaption(find_, Text::FindButton);
+}
+
+void FindWindow::FindNext() {
+    search_.FindNext(category_->currentText(), number_->text());
+    SetCaption(find_, search_.IsRunning() ? Text::FindNext : Text::FindButton);
+}

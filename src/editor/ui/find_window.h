@@ -1,0 +1,28 @@
+// The Find window `frmFind`: a category and a number, and a button that selects their next occurrence in the
+// editor. It stays open beside the editor.
+#pragma once
+
+#include <QDialog>
+
+#include "editor/find_element.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+class FindWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit FindWindow(QWidget* parent = nullptr);
+
+    void FindNext();
+
+private:
+    void Restart();
+
+    FindSearch search_;
+    QComboBox* category_ = nullptr;
+    QLineEdit* number_ = nullptr;
+    QPushButton* find_ = nullptr;
+};

@@ -1,0 +1,273 @@
+#include "editor/ui/toolbox_window.h"
+
+#include <QActionGroup>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/ladder_program.h"
+#include "core/program_events.h"
+#include "editor/cell_edits.h"
+#include "editor/editor_view.h"
+#include "editor/ui/cell_painter.h"
+#include "shell/ui/artwork.h"
+#include "shell/ui/controls.h"
+#include "shell/ui/text_filters.h"
+#include "shell/ui/windows.h"
+
+namespace {
+
+ToolboxWindow* gToolbox = nullptr;
+
+constexpr int kRowHeight = 18;
+
+QString IconOf(const char* key) {
+    QString name = QString(key).toLower().replace(' ', '-');
+    if (name == "vodiz-outputs") return "toolbox-outputs";
+    if (name == "auxilury-vodiz") return "toolbox-relays";
+    return "toolbox-" + name;
+}
+
+const std::array<const char*, 4> kModuleCaptions{"Base", "Ext. Mod.A", "Ext. Mod.B", "Ext. Mod.C"};
+
+}  // namespace
+
+ToolboxWindow* TheToolboxWindow() {
+    return gToolbox;
+}
+
+ToolboxWindow::ToolboxWindow(QWidget* parent) : QWidget(parent) {
+    gToolbox = this;
+    setObjectName("Form2");
+    setWindowTitle("I/O Function Selector");
+    SetHelpTopic(this, HelpTopic::Toolbox);
+
+    bar_ = Named<QToolBar>("toolBarIOFunction");
+    bar_->setOrientation(Qt::Vertical);
+    bar_->setIconSize(QSize(28, 28));
+    auto* group = new QActionGroup(this);
+    for (const ToolCategoryInfo& info : ToolCategories()) {
+        QAction* action = bar_->addAction(LoadIcon(IconOf(info.key)), QString());
+        action->setObjectName(info.key);
+        SetToolTip(action, info.toolTip);
+        action->setCheckable(true);
+        group->addAction(action);
+        const ToolCategory category = info.category;
+        connect(action, &QAction::triggered, this, [this, category] {
+            ShowCategory(category);
+            if (!DetailsShown()) ShowDetails(true);
+        });
+    }
+    bar_->addSeparator();
+    details_ = bar_->addAction(LoadIcon("toolbox-show"), QString());
+    details_->setObjectName("Show");
+    connect(details_, &QAction::triggered, this, [this] { ShowDetails(!DetailsShown()); });
+
+    panel_ = new QWidget;
+    auto* panel = new QVBoxLayout(panel_);
+    panel->setContentsMargins(4, 4, 4, 4);
+    model_ = Named<QLabel>("Label7");
+    model_->hide();
+    panel->addWidget(model_);
+    BuildModules(panel);
+    BuildList(panel);
+    auto* cancel = Captioned<QToolButton>(Text::CancelSelection, "Command1");
+    cancel->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    cancel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    connect(cancel, &QToolButton::clicked, this, [this] {
+        CancelToolSelection();
+        Refresh();
+    });
+    panel->addWidget(cancel);
+    auto* noteRow = new QHBoxLayout;
+    noteIcon_ = Named<QLabel>("picNote");
+    noteIcon_->setPixmap(LoadPicture("note", QSize(24, 24)));
+    noteIcon_->setAlignment(Qt::AlignTop);
+    note_ = Named<QLabel>("lblNote");
+    note_->setWordWrap(true);
+    noteRow->addWidget(noteIcon_);
+    noteRow->addWidget(note_, 1);
+    panel->addLayout(noteRow);
+    panel->addStretch(1);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(bar_);
+    layout->addWidget(panel_);
+
+    connect(&TheEditorEvents(), &EditorEvents::ViewChanged, this, &ToolboxWindow::Refresh);
+    connect(&TheProgramEvents(), &ProgramEvents::ProgramChecked, this, &ToolboxWindow::Refresh);
+    connect(&TheProgramEvents(), &ProgramEvents::ProgramCleared, this, &ToolboxWindow::Refresh);
+    connect(&TheProgramEvents(), &ProgramEvents::ModelShown, this, &ToolboxWindow::ShowModelInfo);
+    ShowDetails(false);
+    ShowCategory(ToolCategory::Inputs);
+    ShowModelInfo();
+}
+
+void ToolboxWindow::BuildModules(QVBoxLayout* panel) {
+    modulePanel_ = Named<QWidget>("Picture6");
+    auto* grid = new QGridLayout(modulePanel_);
+    grid->setContentsMargins(0, 0, 0, 0);
+    for (int module = 0; module < 4; ++module) {
+        auto* button = Named<QToolButton>(Indexed("Picture5", module));
+        button->setIcon(QIcon(LoadPicture(module == 0 ? "module-base" : "module-extension", QSize(33, 33))));
+        button->setIconSize(QSize(33, 33));
+        button->setText(kModuleCaptions[module]);
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setCheckable(true);
+        button->setAutoExclusive(true);
+        SetToolTip(button, module == 0 ? Text::MainUnit : Text::ExtensionModules);
+        connect(button, &QToolButton::clicked, this, [this, module] {
+            SelectIOModule(module);
+            Refresh();
+        });
+        grid->addWidget(button, module / 2, module % 2);
+        modules_[module] = button;
+    }
+    modules_[0]->setChecked(true);
+    panel->addWidget(modulePanel_);
+}
+
+void ToolboxWindow::BuildList(QVBoxLayout* panel) {
+    auto* list = Named<QWidget>("Picture8");
+    auto* grid = new QGridLayout(list);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setVerticalSpacing(1);
+    auto* heading = Captioned<QLabel>(Text::Comments);
+    heading->setAlignment(Qt::AlignCenter);
+    heading->setStyleSheet("background: #800000; color: white;");
+    grid->addWidget(heading, 0, 0, 1, 3);
+    QFont font("Times New Roman");
+    font.setPointSize(8);
+    font.setBold(true);
+    for (int row = 0; row < kToolRows; ++row) {
+        marks_[row] = Named<QLabel>(Indexed("CheckMark", row));
+        marks_[row]->setFixedSize(25, kRowHeight);
+        rows_[row] = Named<QWidget>(Indexed("Picture2", row));
+        rows_[row]->setAutoFillBackground(true);
+        rows_[row]->setFixedHeight(kRowHeight);
+        rows_[row]->installEventFilter(this);
+        labels_[row] = Named<QLabel>(Indexed("lblElement", row), rows_[row]);
+        labels_[row]->setFont(font);
+        labels_[row]->setStyleSheet("color: #C04000;");
+        labels_[row]->setGeometry(2, 0, 44, kRowHeight);
+        labels_[row]->installEventFilter(this);
+        labels_[row]->setCursor(QCursor(LoadPicture("pointer-properties", QSize(24, 24)), 2, 2));
+        comments_[row] = Named<QLineEdit>(Indexed("Text1", row));
+        comments_[row]->setFixedHeight(kRowHeight);
+        comments_[row]->setContextMenuPolicy(Qt::NoContextMenu);
+        FilterComment(comments_[row]);
+        connect(comments_[row], &QLineEdit::textChanged, this, [this, row](const QString& text) {
+            if (!filling_) SetToolComment(row, text);
+        });
+        grid->addWidget(marks_[row], row + 1, 0);
+        grid->addWidget(rows_[row], row + 1, 1);
+        grid->addWidget(comments_[row], row + 1, 2);
+    }
+    rows_[0]->setMinimumWidth(50);
+    grid->setColumnStretch(2, 1);
+    pages_ = Named<QScrollBar>("VScroll1", Qt::Vertical);
+    pages_->setRange(0, kRelayPages - 1);
+    pages_->setPageStep(1);
+    connect(pages_, &QScrollBar::valueChanged, this, [this](int page) {
+        SelectRelayPage(page);
+        Refresh();
+    });
+    grid->addWidget(pages_, 1, 3, kToolRows, 1);
+    panel->addWidget(list);
+}
+
+QAction* ToolboxWindow::CategoryAction(ToolCategory category) const {
+    return bar_->findChild<QAction*>(InfoOf(category).key);
+}
+
+void ToolboxWindow::ShowCategory(ToolCategory category) {
+    SelectIOCategory(category);
+    const ToolCategoryInfo& info = InfoOf(category);
+    CategoryAction(category)->setChecked(true);
+    SetHelpTopic(this, info.help);
+    note_->setText(info.note ? info.note : "");
+    note_->setVisible(info.note != nullptr);
+    noteIcon_->setVisible(info.note != nullptr);
+    modulePanel_->setVisible(info.byModule);
+    if (!info.byModule) modules_[0]->setChecked(true);
+    if (category != ToolCategory::AuxiliaryRelays) pages_->setValue(0);
+    Refresh();
+}
+
+void ToolboxWindow::Refresh() {
+    for (int module = 1; module < 4; ++module) modules_[module]->setVisible(IsModuleFitted(module - 1));
+    pages_->setVisible(gintIOCategory == ToolCategory::AuxiliaryRelays);
+    static const QPixmap check = LoadPicture("check", QSize(16, 16));
+    filling_ = true;
+    const int count = ToolRowCount();
+    for (int row = 0; row < kToolRows; ++row) {
+        const bool shown = row < count;
+        const bool chosen = shown && gintSelTool == row;
+        rows_[row]->setPalette(QPalette(chosen ? FromColorRef(kSelectionBack) : QColor(Qt::white)));
+        labels_[row]->setVisible(shown);
+        labels_[row]->setText(shown ? ToolRowLabel(row) : QString());
+        const QString comment = ToolComment(row);
+        if (comments_[row]->text() != comment) comments_[row]->setText(comment);
+        comments_[row]->setEnabled(shown);
+        marks_[row]->setPixmap(shown && IsToolRowUsed(row) ? check : QPixmap());
+    }
+    filling_ = false;
+}
+
+void ToolboxWindow::ShowModelInfo() {
+    model_->setText(ModelInfoText());
+    CategoryAction(ToolCategory::AnalogFunctions)->setEnabled(HasAnalogFunctions());
+    Refresh();
+}
+
+void ToolboxWindow::OpenToolBar() {
+    ShowCategory(ToolCategory::Inputs);
+    SelectIOModule(0);
+    modules_[0]->setChecked(true);
+    ShowDetails(true);
+    Refresh();
+}
+
+void ToolboxWindow::ShowDetails(bool show) {
+    panel_->setVisible(show);
+    details_->setObjectName(show ? "Hide" : "Show");
+    details_->setIcon(LoadIcon(show ? "toolbox-hide" : "toolbox-show"));
+    adjustSize();
+}
+
+bool ToolboxWindow::DetailsShown() const {
+    return panel_->isVisibleTo(this);
+}
+
+void ToolboxWindow::SelectFunctionTool(Cell code) {
+    const auto kind = KindOfCode(code);
+    if (!kind) return;
+    for (const ToolCategoryInfo& info : ToolCategories()) {
+        if (std::ranges::find(info.kinds, *kind) != std::end(info.kinds)) return ShowCategory(info.category);
+    }
+}
+
+bool ToolboxWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        for (int row = 0; row < kToolRows; ++row) {
+            if ((watched == rows_[row] || watched == labels_[row]) && labels_[row]->isVisible()) {
+                ChooseToolRow(row);
+                Refresh();
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ToolboxWindow::showEvent(QShowEvent* event) {
+    Refresh();
+    QWidget::showEvent(event);
+}

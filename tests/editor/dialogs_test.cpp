@@ -1,0 +1,126 @@
+// The comments window and the Find window, driven as the user drives them.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTest>
+
+#include "editor/comments_draft.h"
+#include "editor/toolbox_model.h"
+#include "editor/ui/comments_window.h"
+#include "editor/ui/find_window.h"
+#include "editor/ui/toolbox_window.h"
+#include "editor_fixture.h"
+#include "shell/texts.h"
+#include "shell/ui/commands.h"
+#include "support/qt_print.h"
+
+namespace {
+
+TEST(CommentTabs, FollowTheModelAndTheModules) {
+    gintPlcModel = kAcModel;
+    gintExtModules = {0, 0, 0};
+    QStringList keys;
+    for (const CommentTab* tab : PresentCommentTabs()) keys << tab->key;
+    EXPECT_EQ(keys, (QStringList{"Input I", "Output Q", "Timers", "Counters", "Comapre Counters", "Auxiliary Relays",
+                                 "Time Switches", "Z Keys", "Soft text"}));
+    gintPlcModel = kDcModel;
+    gintExtModules = {1, 1, 1};
+    EXPECT_EQ(PresentCommentTabs().size(), 16U);
+    gintExtModules = {0, 0, 0};
+}
+
+TEST(CommentRule, HoldsForTextThatWasNotTyped) {
+    EXPECT_EQ(KeepCommentRule("Pump, left & right"), "Pump left  right");
+    EXPECT_EQ(KeepCommentRule(QString(60, 'x')).size(), 50);
+}
+
+class DialogTest : public EditorTest {
+protected:
+    Commands commands;
+};
+
+TEST_F(DialogTest, CommentsReachTheProgramOnlyByApplyOrOk) {
+    ToolboxWindow toolbox;
+    toolbox.OpenToolBar();
+    CommentsWindow window;
+    auto* grid = window.findChild<QTableWidget*>("grdComment");
+    grid->item(2, 1)->setText("Door, closed");
+    EXPECT_EQ(CommentOf(ElementKind::I, 2), "") << "a working copy only";
+    window.findChild<QTabBar*>("tabComments")->setCurrentIndex(1);  // Output Q
+    grid->item(0, 1)->setText("Motor");
+    window.findChild<QTabBar*>("tabComments")->setCurrentIndex(0);
+    EXPECT_EQ(grid->item(2, 1)->text(), "Door closed") << "the edit survives the tab change";
+    auto* apply = window.findChild<QPushButton*>("ApplyButton");
+    ASSERT_TRUE(apply->isEnabled());
+    apply->click();
+    EXPECT_EQ(CommentOf(ElementKind::I, 2), "Door closed");
+    EXPECT_EQ(CommentOf(ElementKind::Q, 0), "Motor");
+    EXPECT_TRUE(gblnProgramModified);
+    EXPECT_EQ(toolbox.findChild<QLineEdit*>("Text1(2)")->text(), "Door closed") << "the toolbox follows";
+    grid->item(3, 1)->setText("lost");
+    window.findChild<QPushButton*>("CancelButton")->click();
+    EXPECT_EQ(CommentOf(ElementKind::I, 3), "");
+}
+
+TEST_F(DialogTest, OkWithoutAnEditWritesNothing) {
+    CommentsWindow window;
+    window.findChild<QPushButton*>("OKButton")->click();
+    EXPECT_FALSE(gblnProgramModified);
+}
+
+TEST_F(DialogTest, TheToolboxCommentBoxKeepsTheRuleAndMarksTheProgram) {
+    ToolboxWindow toolbox;
+    toolbox.OpenToolBar();
+    auto* box = toolbox.findChild<QLineEdit*>("Text1(0)");
+    QTest::keyClicks(box, "Go, & stop");
+    EXPECT_EQ(CommentOf(ElementKind::I, 0), "Go  stop");
+    EXPECT_TRUE(gblnProgramModified);
+    gblnProgramModified = false;
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    EXPECT_EQ(CommentOf(ElementKind::I, 0), "");
+    EXPECT_TRUE(gblnProgramModified) << "a deletion is a change";
+}
+
+TEST_F(DialogTest, TheToolboxRowsGiveTheirElement) {
+    ToolboxWindow toolbox;
+    toolbox.OpenToolBar();
+    toolbox.CategoryAction(ToolCategory::Timers)->trigger();
+    ChooseToolRow(2);
+    EXPECT_EQ(gintToolElement, (std::array<Cell, 2>{84, 212}));
+    toolbox.CategoryAction(ToolCategory::AuxiliaryRelays)->trigger();
+    SelectRelayPage(3);
+    ChooseToolRow(2);
+    EXPECT_EQ(gintToolElement, (std::array<Cell, 2>{77, 260}));
+    EXPECT_EQ(ToolRowLabel(2), "M-51");
+    toolbox.CategoryAction(ToolCategory::TimeSwitches)->trigger();
+    EXPECT_EQ(ToolRowLabel(0), QString(QChar(0xD8)) + "-1");
+    toolbox.CategoryAction(ToolCategory::Outputs)->trigger();
+    EXPECT_EQ(ToolRowCount(), 4);
+    EXPECT_FALSE(toolbox.findChild<QLineEdit*>("Text1(4)")->isEnabled());
+    gintPlcModel = kAcModel;
+    toolbox.ShowModelInfo();
+    EXPECT_FALSE(toolbox.CategoryAction(ToolCategory::AnalogFunctions)->isEnabled());
+    gintPlcModel = kDcModel;
+}
+
+TEST_F(DialogTest, FindSelectsTheNextHitAndNamesItsButton) {
+    Load({Rung("I1"), Rung("Q1")});
+    Select(CellKind::Contact, 0);
+    FindWindow window;
+    window.findChild<QComboBox*>("cmbFind")->setCurrentText("Q");
+    auto* number = window.findChild<QLineEdit*>("txtFindVal");
+    QTest::keyClicks(number, "a1x9");
+    EXPECT_EQ(number->text(), "19");
+    number->setText("1");
+    auto* find = window.findChild<QPushButton*>("btnFind");
+    find->click();
+    EXPECT_EQ(gintEditorCursor[0], CellIndex(1, 0));
+    EXPECT_EQ(find->text(), GetText(Text::FindNext));
+    number->setText("2");
+    EXPECT_EQ(find->text(), GetText(Text::FindButton)) << "a changed number starts anew";
+}
+
+}  // namespace

@@ -1,0 +1,194 @@
+// The real editor window and toolbox, driven by mouse and keys as an electrician uses them.
+#include "editor/ui/editor_window.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QToolButton>
+
+#include "core/error_list.h"
+#include "editor/ui/cell_painter.h"
+#include "editor/ui/command_state.h"
+#include "editor/ui/toolbox_window.h"
+#include "editor_fixture.h"
+#include "shell/texts.h"
+#include "shell/ui/commands.h"
+#include "support/qt_print.h"
+
+namespace {
+
+class EditorWindowTest : public EditorTest {
+protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        editor.show();
+        toolbox.show();
+        toolbox.OpenToolBar();
+        RefreshLadderView(Check::Yes);
+    }
+
+    QPoint PointIn(CellKind kind, int slot, double x, double y) const {
+        const QRect cell = editor.Grid()->CellRect({kind, slot});
+        return cell.topLeft() + QPoint(int(cell.width() * x), int(cell.height() * y));
+    }
+
+    void Click(CellKind kind, int slot, double x = 0.5, double y = 0.2, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseClick(editor.Grid(), button, {}, PointIn(kind, slot, x, y));
+    }
+
+    void ChooseInToolbox(ToolCategory category, int row) {
+        toolbox.CategoryAction(category)->trigger();
+        auto* label = toolbox.findChild<QLabel*>(QString("lblElement(%1)").arg(row));
+        QTest::mouseClick(label, Qt::LeftButton);
+    }
+
+    void Key(int key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(editor.Grid(), Qt::Key(key), modifiers); }
+
+    Commands commands;
+    EditorWindow editor;
+    ToolboxWindow toolbox;
+};
+
+// Start I1, stop I2 (normally closed), and the hold contact Q1 in parallel with the start button.
+TEST_F(EditorWindowTest, BuildsALatchingMotorCircuitByMouseAndKeys) {
+    ChooseInToolbox(ToolCategory::Inputs, 0);
+    Click(CellKind::Contact, 0);
+    ChooseInToolbox(ToolCategory::Inputs, 1);
+    Click(CellKind::Contact, 1);
+    Click(CellKind::Contact, 1, 0.5, 0.2, Qt::RightButton);
+    CellPopupMenu()->close();
+    CellItemAction(1)->trigger();  // Normally Closed
+    ChooseInToolbox(ToolCategory::Outputs, 0);
+    Click(CellKind::Coil, 0);
+    ChooseInToolbox(ToolCategory::Outputs, 0);
+    Click(CellKind::Contact, 3);
+    QTest::qWait(0);
+    Click(CellKind::Connection, 0, 0.5, 0.8);  // the wire down to the hold contact
+
+    EXPECT_EQ(At(0, 0), 73);
+    EXPECT_EQ(At(0, 3), 99) << "the stop button opens the circuit";
+    EXPECT_EQ(At(0, 2), kEmptyCell + Wire::Left + Wire::Right + Wire::Down);
+    EXPECT_EQ(At(1, 0), 81);
+    EXPECT_EQ(At(1, 2), kEmptyCell + Wire::Left + Wire::Up);
+    EXPECT_EQ(At(0, kCoilElementColumn), 81);
+    EXPECT_EQ(At(0, kCoilFunctionColumn), Code(CoilFunction::Direct));
+    EXPECT_TRUE(gErrorRows.empty()) << gErrorRows.front().report.text.toStdString();
+
+    // The keys walk the cells: down to the hold contact, where Delete removes it.
+    Click(CellKind::Contact, 0, 0.5, 0.9);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(gintEditorCursor[0], CellIndex(1, 0));
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(At(1, 0), kEmptyCell);
+    EXPECT_FALSE(toolbox.findChild<QLabel*>("CheckMark(0)")->pixmap().isNull()) << "Q1 is still the coil";
+}
+
+TEST_F(EditorWindowTest, AClickRightAfterAScrollOnlyEndsTheSuppression) {
+    Load({Rung("I1").Coil("Q1"), Rung("I2")});
+    RefreshLadderView(Check::Yes);
+    ScrollTo(1);
+    EXPECT_TRUE(editor.IgnoresNextClick());
+    Click(CellKind::Connection, 0, 0.5, 0.8);
+    EXPECT_EQ(At(1, 2), kEmptyCell + Wire::Left + Wire::Right) << "no wire was toggled";
+    EXPECT_FALSE(editor.IgnoresNextClick());
+}
+
+TEST_F(EditorWindowTest, TheWheelMovesOneLineWhateverItsTurn) {
+    QWheelEvent away(QPointF(10, 10), QPointF(10, 10), {}, QPoint(0, -360), Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&editor, &away);
+    EXPECT_EQ(gintTopLine, 1);
+    ScrollTo(kLastTopLine);
+    QApplication::sendEvent(&editor, &away);
+    EXPECT_EQ(gintTopLine, kLastTopLine);
+    EXPECT_EQ(editor.findChild<QToolButton*>("Command2(9)")->text(), "250");
+    ScrollTo(0);
+    EXPECT_EQ(editor.findChild<QToolButton*>("Command2(0)")->text(), "01");
+}
+
+TEST_F(EditorWindowTest, LineCommentsTakeOnlyTheirCharactersTypedOrPasted) {
+    auto* box = editor.findChild<QPlainTextEdit*>("Text1(2)");
+    box->setFocus();
+    QTest::keyClicks(box, "Pump, on & off.");
+    EXPECT_EQ(gstrLineComments[2], "Pump on  off.");
+    EXPECT_TRUE(gblnProgramModified);
+    box->moveCursor(QTextCursor::End);
+    QApplication::clipboard()->setText(",&9");
+    box->paste();
+    QApplication::clipboard()->clear();
+    EXPECT_EQ(gstrLineComments[2], "Pump on  off.9");
+    gblnProgramModified = false;
+    gblnSimRunning = true;
+    QTest::keyClicks(box, "x");
+    EXPECT_EQ(gstrLineComments[2], "Pump on  off.9");
+    gblnSimRunning = false;
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(gstrLineComments[2], "Pump on  off.");
+    EXPECT_TRUE(gblnProgramModified) << "a deleted character is a change too";
+}
+
+TEST_F(EditorWindowTest, ADroppedFileOpensOnlyWithItsExactExtension) {
+    QStringList opened;
+    QObject::connect(&editor, &EditorWindow::ProgramFileDropped, [&](const QString& path) { opened << path; });
+    const auto drop = [&](const QList<QUrl>& urls) { editor.OpenDroppedFiles(urls); };
+    drop({QUrl::fromLocalFile("/tmp/PROG.K47")});
+    EXPECT_EQ(user.Texts(), QStringList{GetText(Text::NotAProgramFile)});
+    EXPECT_EQ(user.Messages().front().title, "Error");
+    drop({QUrl::fromLocalFile("/tmp/a.k47"), QUrl::fromLocalFile("/tmp/b.k47")});
+    drop({});
+    EXPECT_EQ(opened, QStringList{"/tmp/a.k47"});
+}
+
+TEST_F(EditorWindowTest, FooterTextsBelongToTheProgramAsTheyAreTyped) {
+    Select(CellKind::Contact, 4);
+    editor.ShowFooter();
+    EXPECT_TRUE(ActionOf(Command::EditPrintFooter)->isChecked());
+    EXPECT_FALSE(ActionOf(Command::FileSave)->isEnabled());
+    EXPECT_FALSE(IsHighlighted({CellKind::Contact, 4}));
+    auto* date = editor.findChild<QLineEdit*>("Text2(4)");
+    QTest::keyClicks(date, "21.12.2026x/");
+    EXPECT_EQ(gstrFooter[FooterField::Date], "21.12.2026");
+    EXPECT_TRUE(gblnProgramModified);
+    EXPECT_FALSE(editor.findChild<QLineEdit*>("Text2(5)")->isEnabled());
+    editor.ShowFooter();
+    EXPECT_FALSE(ActionOf(Command::EditPrintFooter)->isChecked());
+    EXPECT_TRUE(ActionOf(Command::FileSave)->isEnabled());
+    EXPECT_TRUE(IsHighlighted({CellKind::Contact, 4}));
+}
+
+TEST_F(EditorWindowTest, TheStyleChosenSurvivesARestart) {
+    ActionOf(Command::PlcStyle)->trigger();
+    EXPECT_EQ(editor.Grid()->Symbols(), SymbolStyle::Plc);
+    ActionOf(Command::LetterStyle)->setChecked(true);
+    EditorWindow::LoadViewModeSetting();
+    EXPECT_TRUE(ActionOf(Command::PlcStyle)->isChecked());
+    EXPECT_EQ(editor.Grid()->Symbols(), SymbolStyle::Plc);
+    ActionOf(Command::LetterStyle)->trigger();
+}
+
+TEST_F(EditorWindowTest, TheCellMenuFollowsTheSelectedCell) {
+    Load({Rung("I1").And("-").Coil("X1")});
+    RefreshLadderView(Check::Yes);
+    editor.ContactClick(0, Qt::LeftButton);
+    EXPECT_TRUE(CellItemAction(0)->isEnabled());
+    EXPECT_FALSE(CellItemAction(4)->isEnabled()) << "no joining link in the first column";
+    EXPECT_FALSE(CellItemAction(9)->isEnabled());
+    editor.ContactClick(1, Qt::LeftButton);
+    EXPECT_EQ(CellItemAction(3)->text(), "De&lete Connection");
+    EXPECT_FALSE(CellItemAction(0)->isEnabled());
+    editor.CoilClick(0, Qt::LeftButton);
+    EXPECT_EQ(CellItemAction(0)->text(), "&Trigger Input");
+    EXPECT_FALSE(CellItemAction(0)->isEnabled());
+    EXPECT_TRUE(CellItemAction(8)->isEnabled());
+    EXPECT_FALSE(CellItemAction(9)->isVisible());
+    gintLangOffset = Language::Polish;
+    editor.CoilClick(0, Qt::LeftButton);
+    EXPECT_EQ(ActionOf(Command::Cut)->text(), "Wytnij");
+    gintLangOffset = Language::English;
+}
+
+}  // namespace
