@@ -65,6 +65,7 @@ MainWindow::MainWindow()
     ConnectFileCommands(*this);
     ConnectShell(*this);
     ConnectEditor(*this);
+    ConnectDevsim(*this);
     DisableUnconnectedCommands();
     BuildMenus(*this);
     BuildToolbar(*this);

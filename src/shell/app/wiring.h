@@ -8,3 +8,4 @@ void ConnectFileCommands(MainWindow& window);
 void ConnectBlocks(MainWindow& window);
 void ConnectShell(MainWindow& window);
 void ConnectEditor(MainWindow& window);
+void ConnectDevsim(MainWindow& window);

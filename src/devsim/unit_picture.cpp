@@ -1,0 +1,167 @@
+#include "devsim/unit_picture.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+#include "devsim/display_capture.h"
+#include "devsim/panel_layout.h"
+#include "shell/ui/artwork.h"
+
+namespace {
+
+using namespace panel_layout;
+
+const QColor kStroke(0x37, 0x47, 0x4F);
+const QColor kGlass(0x00, 0xFF, 0x80);  // the display's green backlight
+const QColor kDot(0x10, 0x26, 0x1C);
+const QColor kGreyKey(0xC0, 0xC0, 0xC0);
+const QColor kZKey(0xC0, 0xFF, 0xC0);
+const QColor kZKeyDesign(0xFF, 0x80, 0x00);
+const QColor kInputLed(0x43, 0xA0, 0x47);
+const QColor kOutputLed(0xE5, 0x39, 0x35);
+
+constexpr std::array<const char*, kUnitCount> kUnitNames{"picCorvo", "picExtA", "picExtB", "picExtC"};
+constexpr std::array<char, kUnitCount> kModuleLetter{' ', 'A', 'B', 'C'};
+// Each module has its own letters for its inputs and outputs.
+constexpr std::array<char, kUnitCount> kInputLetter{'I', 'J', 'K', 'L'};
+constexpr std::array<char, kUnitCount> kOutputLetter{'Q', 'U', 'V', 'W'};
+
+}  // namespace
+
+QString UnitPictureName(Unit unit, bool dcModel) {
+    return QString("device-%1-%2").arg(dcModel ? "dc" : "ac", unit == Unit::Base ? "base" : "extension");
+}
+
+UnitPicture::UnitPicture(Unit unit, bool dcModel, double zoom, QWidget* parent)
+    : QWidget(parent), unit_(unit), zoom_(zoom) {
+    setObjectName(kUnitNames[Index(unit)]);
+    const QRect area = UnitArea(unit);
+    setGeometry(QRect((QPointF(area.topLeft()) * zoom).toPoint(), (QSizeF(area.size()) * zoom).toSize()));
+    picture_ = LoadPicture(UnitPictureName(unit, dcModel), size());
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    if (unit == Unit::Base) {
+        setFocusPolicy(Qt::StrongFocus);
+        setCursor(Qt::PointingHandCursor);
+    }
+}
+
+void UnitPicture::ShowState(const UnitState& state) {
+    const bool changed = state.inputs != state_.inputs || state.lamps != state_.lamps;
+    state_ = state;
+    if (changed && unit_ != Unit::Base) update();
+}
+
+void UnitPicture::RepaintDisplay() {
+    const QRectF glass = DisplayCapture::GlassArea();
+    update(QRectF(glass.topLeft() * zoom_, glass.size() * zoom_).toAlignedRect().adjusted(-2, -2, 2, 2));
+}
+
+QPoint UnitPicture::DesignPoint(QPointF point) const {
+    return QPoint(static_cast<int>(point.x() / zoom_), static_cast<int>(point.y() / zoom_));
+}
+
+void UnitPicture::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture_);
+    painter.scale(zoom_, zoom_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (unit_ == Unit::Base) {
+        PaintDisplay(painter);
+        PaintKeyShapes(painter);
+    } else {
+        PaintLeds(painter);
+        painter.setPen(kStroke);
+        painter.setFont(QFont("DejaVu Sans", 16, QFont::Bold));
+        painter.drawText(QRectF(180, 42, 50, 28), Qt::AlignRight | Qt::AlignVCenter,
+                         QString(kModuleLetter[Index(unit_)]));
+        painter.setFont(QFont("DejaVu Sans", 6));
+        const int u = Index(unit_);
+        painter.drawText(
+            QRectF(120, 78, 110, 12), Qt::AlignRight,
+            QString("%1 %2").arg(QString("%11-%18").arg(kInputLetter[u]), QString("%11-%14").arg(kOutputLetter[u])));
+    }
+}
+
+void UnitPicture::PaintDisplay(QPainter& painter) const {
+    const QRectF glass = DisplayCapture::GlassArea();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kGlass);
+    painter.drawRoundedRect(glass, 2, 2);
+    if (!display_) return;
+    // The dots are squares a little smaller than their pitch, so the characters read as on the device's glass.
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(kDot);
+    for (int row = 0; row < kDisplayRows; ++row) {
+        for (int column = kFirstDisplayColumn; column < kFirstDisplayColumn + kVisibleDisplayColumns; ++column) {
+            if (!display_->DotOn(column, row)) continue;
+            const QRectF dot = DisplayCapture::DotArea(column, row);
+            painter.drawRect(QRectF(dot.topLeft(), QSizeF(1.35, 1.35)));
+        }
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(kDot, 1.6, Qt::SolidLine, Qt::RoundCap));
+    for (int segment = 0; segment < kIconSegments; ++segment) {
+        if (display_->SegmentLit(segment)) painter.drawLine(display_->SegmentLine(segment));
+    }
+}
+
+void UnitPicture::PaintKeyShapes(QPainter& painter) const {
+    for (const KeyShape& shape : kKeyShapes) {
+        if (keys_.Held() == &shape) continue;  // the pressed key below shows through
+        const QColor fill = shape.zKey ? (zKeysColoured_ ? kZKey : kZKeyDesign) : kGreyKey;
+        painter.setPen(QPen(kStroke, 1.2));
+        painter.setBrush(fill);
+        painter.drawRoundedRect(QRectF(shape.area).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+        painter.setFont(QFont("DejaVu Sans", 4.5, QFont::Bold));
+        static const std::array<const char*, 8> kCaps{"Z3", "ESC", "Z4", "DEL", "ALT", "Z1", "OK", "Z2"};
+        static const std::array<const char*, 8> kArrows{"\u25B6", "", "\u25B2", "", "", "\u25C0", "", "\u25BC"};
+        const int number = KeyNumber(shape.key);
+        const QString cap = shape.zKey ? QString::fromUtf8(kArrows[number]) : QString(kCaps[number]);
+        painter.drawText(QRectF(shape.area), Qt::AlignCenter, cap);
+    }
+}
+
+void UnitPicture::PaintLeds(QPainter& painter) const {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kInputLed);
+    for (int input = 0; input < kUnitInputs; ++input) {
+        if (state_.InputOn(input)) painter.drawEllipse(QPointF(InputTerminalX(input), kInputLedY), 3.5, 3.5);
+    }
+    painter.setBrush(kOutputLed);
+    for (int output = 0; output < kUnitOutputs; ++output) {
+        if (state_.LampOn(output)) painter.drawEllipse(QPointF(OutputTerminalX(output), kOutputLedY), 3.5, 3.5);
+    }
+}
+
+void UnitPicture::keyPressEvent(QKeyEvent* event) {
+    // A held key repeats its press, so the device sees repeated presses.
+    if (const auto key = DeviceKeyOfPcKey(event->key())) {
+        emit KeyPressed(*key);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void UnitPicture::keyReleaseEvent(QKeyEvent* event) {
+    const auto key = DeviceKeyOfPcKey(event->key());
+    if (!key) return QWidget::keyReleaseEvent(event);
+    // The system's key repeat sends a release before every repeated press; only the last release counts.
+    if (!event->isAutoRepeat()) emit KeyReleased(*key);
+}
+
+void UnitPicture::mousePressEvent(QMouseEvent* event) {
+    if (unit_ != Unit::Base) return QWidget::mousePressEvent(event);
+    setFocus();
+    if (const auto key = keys_.Press(DesignPoint(event->position()))) {
+        update();
+        emit KeyPressed(*key);
+    }
+}
+
+void UnitPicture::mouseReleaseEvent(QMouseEvent* event) {
+    if (unit_ != Unit::Base) return QWidget::mouseReleaseEvent(event);
+    const bool held = keys_.Held() != nullptr;
+    const auto key = keys_.Release(DesignPoint(event->position()));
+    if (held) update();
+    if (key) emit KeyReleased(*key);
+}
