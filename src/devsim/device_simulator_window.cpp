@@ -54,12 +54,12 @@ QRect Zoomed(const QRect& area, double zoom) {
     return {(QPointF(area.topLeft()) * zoom).toPoint(), (QSizeF(area.size()) * zoom).toSize()};
 }
 
-// The panel fills the screen as far as it goes in quarter steps, so the display's dots keep a whole-pixel pitch.
+// The panel fills the screen as far as it goes, in steps of a twentieth.
 double ZoomForScreen(const QScreen* screen) {
     if (!screen) return 1;
     const QSize room = screen->availableSize() - QSize(8, 40);
     const double fit = std::min(double(room.width()) / kPanelSize.width(), double(room.height()) / kPanelSize.height());
-    return std::max(1.0, std::floor(fit * 4) / 4);
+    return std::max(1.0, std::floor(fit * 20) / 20);
 }
 
 void HoldStill() {

@@ -60,7 +60,7 @@ QRectF DisplayCapture::GlassArea() {
     const QRectF first = DotArea(kFirstDisplayColumn, 0);
     const QRectF last = DotArea(kFirstDisplayColumn + kVisibleDisplayColumns - 1, kDisplayRows - 1);
     // Room above the text for the line-number digits.
-    return QRectF(first.topLeft(), last.bottomRight()).adjusted(-5, -22, 8, 5);
+    return QRectF(first.topLeft(), last.bottomRight()).adjusted(-5, -22, 3, 5);
 }
 
 bool DisplayCapture::TakeChanged() {

@@ -88,14 +88,14 @@ void UnitPicture::PaintDisplay(QPainter& painter) const {
     painter.setBrush(kGlass);
     painter.drawRoundedRect(glass, 2, 2);
     if (!display_) return;
-    // The dots are squares a little smaller than their pitch, so the characters read as on the device's glass.
+    // Each dot fills its pitch, so the strokes of a character join as on the device glass.
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBrush(kDot);
     for (int row = 0; row < kDisplayRows; ++row) {
         for (int column = kFirstDisplayColumn; column < kFirstDisplayColumn + kVisibleDisplayColumns; ++column) {
             if (!display_->DotOn(column, row)) continue;
             const QRectF dot = DisplayCapture::DotArea(column, row);
-            painter.drawRect(QRectF(dot.topLeft(), QSizeF(1.35, 1.35)));
+            painter.drawRect(dot);
         }
     }
     painter.setRenderHint(QPainter::Antialiasing);
