@@ -10,6 +10,7 @@ constexpr int kOriginX = -5;
 constexpr int kOriginY = 125;
 constexpr std::uint32_t kDarkDot = 0x000000;
 constexpr std::uint32_t kLitSegment = 0xFFFFFF;
+constexpr double kDotPitch = 1.6;
 
 int DotX(int column) {
     return kOriginX + column * 16 / 10;
@@ -53,14 +54,15 @@ std::optional<int> SegmentOf(int x1, int y1, int x2, int y2) {
 DisplayCapture::DisplayCapture() : surface_{this, &DisplayCapture::SetPixel, &DisplayCapture::DrawLine} {}
 
 QRectF DisplayCapture::DotArea(int column, int row) {
-    return {static_cast<qreal>(DotX(column)), static_cast<qreal>(DotY(row)), 1.6, 1.6};
+    // The regular grid that the library's whole pixels approximate: a dot every 1.6 pixels, pages without gaps.
+    return {kOriginX + column * kDotPitch, kOriginY + 12.8 + row * kDotPitch, kDotPitch, kDotPitch};
 }
 
 QRectF DisplayCapture::GlassArea() {
     const QRectF first = DotArea(kFirstDisplayColumn, 0);
     const QRectF last = DotArea(kFirstDisplayColumn + kVisibleDisplayColumns - 1, kDisplayRows - 1);
     // Room above the text for the line-number digits.
-    return QRectF(first.topLeft(), last.bottomRight()).adjusted(-5, -22, 3, 5);
+    return QRectF(first.topLeft(), last.bottomRight()).adjusted(-6, -22, 6, 5);
 }
 
 bool DisplayCapture::TakeChanged() {

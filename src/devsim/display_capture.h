@@ -29,7 +29,7 @@ public:
     // A segment's line in the picture's design pixels; valid once the library drew it.
     QLineF SegmentLine(int segment) const { return lines_[segment]; }
 
-    // Where dot (column, row) lies in the picture's design pixels: the library's geometry of 1.6 pixels a dot.
+    // Where dot (column, row) lies in the picture's design pixels, 1.6 pixels a dot.
     static QRectF DotArea(int column, int row);
     // The glass of the display, in the picture's design pixels.
     static QRectF GlassArea();

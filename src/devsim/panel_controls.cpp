@@ -48,8 +48,6 @@ void PaintUnitWiring(QPainter& painter, Unit unit) {
         Wire(painter, kLive, {double(area.left() + OutputTerminalX(output)), double(bottom)}, {x, double(lamp.top())});
         Wire(painter, kNeutral, {x, double(lamp.bottom() + 1)}, {x, double(kLampNeutral)});
     }
-    Wire(painter, kNeutral, {double(LampArea(unit, 0).center().x()), double(kLampNeutral)},
-         {double(area.right() + 6), double(kLampNeutral)});
 }
 
 }  // namespace
@@ -92,10 +90,6 @@ void PaintBoard(QPainter& painter, const BoardSetup& setup) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(QRect(QPoint(), kPanelSize), kBoard);
     // The supply rails run from the mains switch over every fitted unit; the lamps' neutral back to the second switch.
-    int rightmost = 0;
-    for (int unit = 0; unit < kUnitCount; ++unit) {
-        if (setup.fitted[unit]) rightmost = unit;
-    }
     const double mainsX = kMainsSwitch.center().x();
     Wire(painter, kLive, {double(kUnitLeft[0] + kSupplyTerminalX[0]), double(kLiveRail)},
          {mainsX + 8, double(kLiveRail)});
@@ -103,7 +97,7 @@ void PaintBoard(QPainter& painter, const BoardSetup& setup) {
     Wire(painter, kNeutral, {double(kUnitLeft[0] + kSupplyTerminalX[1]), double(kNeutralRail)},
          {mainsX - 8, double(kNeutralRail)});
     Wire(painter, kNeutral, {mainsX - 8, double(kNeutralRail)}, {mainsX - 8, double(kMainsSwitch.bottom())});
-    Wire(painter, kNeutral, {double(UnitArea(static_cast<Unit>(rightmost)).right() + 6), double(kLampNeutral)},
+    Wire(painter, kNeutral, {double(LampArea(Unit::Base, 0).center().x()) + 0.5, double(kLampNeutral)},
          {double(kOutputSwitch.left()), double(kLampNeutral)});
     for (int unit = 0; unit < kUnitCount; ++unit) {
         if (setup.fitted[unit]) PaintUnitWiring(painter, static_cast<Unit>(unit));

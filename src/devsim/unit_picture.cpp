@@ -88,21 +88,41 @@ void UnitPicture::PaintDisplay(QPainter& painter) const {
     painter.setBrush(kGlass);
     painter.drawRoundedRect(glass, 2, 2);
     if (!display_) return;
-    // Each dot fills its pitch, so the strokes of a character join as on the device glass.
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setBrush(kDot);
-    for (int row = 0; row < kDisplayRows; ++row) {
-        for (int column = kFirstDisplayColumn; column < kFirstDisplayColumn + kVisibleDisplayColumns; ++column) {
-            if (!display_->DotOn(column, row)) continue;
-            const QRectF dot = DisplayCapture::DotArea(column, row);
-            painter.drawRect(dot);
-        }
-    }
+    PaintDots(painter);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(kDot, 1.6, Qt::SolidLine, Qt::RoundCap));
     for (int segment = 0; segment < kIconSegments; ++segment) {
         if (display_->SegmentLit(segment)) painter.drawLine(display_->SegmentLine(segment));
     }
+}
+
+// The dots lie on a grid of whole screen pixels where the zoom allows it, so every character is drawn alike; else
+// on the design's grid of 1.6 pixels.
+void UnitPicture::PaintDots(QPainter& painter) const {
+    const QRectF first = DisplayCapture::DotArea(kFirstDisplayColumn, 0);
+    const int pitch = static_cast<int>(std::lround(first.width() * zoom_));
+    const bool snapped = pitch * kVisibleDisplayColumns <= DisplayCapture::GlassArea().width() * zoom_ + 12;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kDot);
+    // The text stays centred under the line-number digits whatever its width in screen pixels.
+    const double centre = (first.left() + first.width() * kVisibleDisplayColumns / 2) * zoom_;
+    const QPoint origin(static_cast<int>(std::lround(centre - pitch * kVisibleDisplayColumns / 2.0)),
+                        static_cast<int>(std::lround(first.top() * zoom_)));
+    if (snapped) painter.resetTransform();
+    for (int row = 0; row < kDisplayRows; ++row) {
+        for (int column = kFirstDisplayColumn; column < kFirstDisplayColumn + kVisibleDisplayColumns; ++column) {
+            if (!display_->DotOn(column, row)) continue;
+            if (snapped) {
+                painter.drawRect(origin.x() + (column - kFirstDisplayColumn) * pitch, origin.y() + row * pitch, pitch,
+                                 pitch);
+            } else {
+                painter.drawRect(DisplayCapture::DotArea(column, row));
+            }
+        }
+    }
+    painter.restore();
 }
 
 void UnitPicture::PaintKeyShapes(QPainter& painter) const {
@@ -112,12 +132,27 @@ void UnitPicture::PaintKeyShapes(QPainter& painter) const {
         painter.setPen(QPen(kStroke, 1.2));
         painter.setBrush(fill);
         painter.drawRoundedRect(QRectF(shape.area).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
-        painter.setFont(QFont("DejaVu Sans", 4.5, QFont::Bold));
-        static const std::array<const char*, 8> kCaps{"Z3", "ESC", "Z4", "DEL", "ALT", "Z1", "OK", "Z2"};
-        static const std::array<const char*, 8> kArrows{"\u25B6", "", "\u25B2", "", "", "\u25C0", "", "\u25BC"};
-        const int number = KeyNumber(shape.key);
-        const QString cap = shape.zKey ? QString::fromUtf8(kArrows[number]) : QString(kCaps[number]);
-        painter.drawText(QRectF(shape.area), Qt::AlignCenter, cap);
+        const QPointF centre = QRectF(shape.area).center();
+        if (shape.zKey) {
+            // The arrow of the key: a triangle pointing left, up, right or down.
+            const int quarter = shape.key == DeviceKey::Z1   ? 0
+                                : shape.key == DeviceKey::Z4 ? 1
+                                : shape.key == DeviceKey::Z3 ? 2
+                                                             : 3;
+            QTransform turn;
+            turn.translate(centre.x(), centre.y());
+            turn.rotate(90 * quarter);
+            painter.setBrush(kStroke);
+            painter.setPen(Qt::NoPen);
+            painter.drawPolygon(turn.map(QPolygonF({{-3.5, 0}, {2.5, -3.5}, {2.5, 3.5}})));
+            continue;
+        }
+        static const std::array<const char*, 8> kCaps{"", "ESC", "", "DEL", "ALT", "", "OK", ""};
+        QFont caption("DejaVu Sans");
+        caption.setPointSizeF(4.6);
+        caption.setBold(true);
+        painter.setFont(caption);
+        painter.drawText(QRectF(shape.area), Qt::AlignCenter, kCaps[KeyNumber(shape.key)]);
     }
 }
 

@@ -18,6 +18,7 @@ public:
 
     // The base unit shows the display.
     void ShowDisplay(const DisplayCapture* display) { display_ = display; }
+    const DisplayCapture* Display() const { return display_; }
     // The module's LEDs follow the unit's switches and lamps.
     void ShowState(const UnitState& state);
     // Repaints the display's glass only.
@@ -41,6 +42,7 @@ protected:
 private:
     QPoint DesignPoint(QPointF point) const;
     void PaintDisplay(QPainter& painter) const;
+    void PaintDots(QPainter& painter) const;
     void PaintKeyShapes(QPainter& painter) const;
     void PaintLeds(QPainter& painter) const;
 

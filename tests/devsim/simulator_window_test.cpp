@@ -10,6 +10,7 @@
 
 #include "core/checker.h"
 #include "core/device_image.h"
+#include "devsim/display_capture.h"
 #include "devsim/panel_controls.h"
 #include "devsim/simulator_command.h"
 #include "devsim/unit_picture.h"
@@ -219,4 +220,35 @@ TEST_F(SimulatorWindow, AProgramWithErrorsDoesNotOpen) {
     EXPECT_EQ(OpenDeviceSimulator(), nullptr);
     ASSERT_EQ(user.Messages().size(), 1u);
     EXPECT_TRUE(user.Messages()[0].text.startsWith("Few errors have been noticed"));
+}
+
+TEST_F(SimulatorWindow, TheDisplayShowsTheFourLinesOfTheMainMenu) {
+    OpenWindow();
+    Step(24);  // two whole repaint cycles
+    const DisplayCapture* display = nullptr;
+    for (auto* capture : window->findChildren<UnitPicture*>()) {
+        if (capture->objectName() == "picCorvo") display = capture->Display();
+    }
+    ASSERT_NE(display, nullptr);
+    for (int line = 0; line < 4; ++line) {
+        int dots = 0;
+        for (int row = line * 8; row < line * 8 + 8; ++row) {
+            for (int column = kFirstDisplayColumn; column < kFirstDisplayColumn + kVisibleDisplayColumns; ++column) {
+                dots += display->DotOn(column, row);
+            }
+        }
+        EXPECT_GT(dots, 20) << "line " << line;
+    }
+}
+
+TEST_F(SimulatorWindow, ALaterOpeningStartsTheDeviceAtTheFirstTick) {
+    OpenWindow();
+    window->close();
+    window = new DeviceSimulatorWindow;
+    ASSERT_TRUE(window->Open());
+    EXPECT_FALSE(window->IsStepping());
+    Step(0);
+    clock.Advance(20ms);
+    EXPECT_TRUE(window->IsStepping());
+    EXPECT_FALSE(window->IsStarting());
 }
