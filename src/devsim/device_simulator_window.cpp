@@ -74,7 +74,7 @@ void DeviceSimulatorWindow::SetHandOverPause(Duration pause) {
 }
 
 DeviceSimulatorWindow::DeviceSimulatorWindow(DevemuLibrary& library)
-    : QWidget(nullptr, Qt::Window),
+    : QWidget(nullptr, Qt::Tool),  // a window of its own, without a taskbar button
       library_(library),
       startTimer_([this] { OnStartTick(); }),
       stepTimer_([this] { OnStepTick(); }) {
@@ -267,6 +267,12 @@ void DeviceSimulatorWindow::OnStepTick() {
 
 void DeviceSimulatorWindow::focusInEvent(QFocusEvent*) {
     if (pictures_[0]) pictures_[0]->setFocus();
+}
+
+void DeviceSimulatorWindow::changeEvent(QEvent* event) {
+    // Coming back to the window, the PC keys go to the device again.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && pictures_[0]) pictures_[0]->setFocus();
+    QWidget::changeEvent(event);
 }
 
 void DeviceSimulatorWindow::RunClosingSteps() {

@@ -91,3 +91,10 @@ TEST_F(HandOverTest, ANamedProgramsFileGoesAndTheUntitledOneStays) {
     EXPECT_TRUE(QFile::exists(untitled.ImagePath()));
     EXPECT_TRUE(untitled.ImagePath().endsWith("LAD.LAD"));
 }
+
+TEST_F(HandOverTest, APathTooLongForTheLibraryIsRefusedBeforeAnythingIsWritten) {
+    const QString folder = home.File(QString(150, 'f') + "/" + QString(150, 'g'));
+    gstrProgramPath = folder + "/line.k47";
+    EXPECT_THROW(handOver.Open(), Failure);
+    EXPECT_FALSE(QFile::exists(folder + "/line.LAD"));
+}

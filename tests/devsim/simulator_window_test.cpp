@@ -252,3 +252,21 @@ TEST_F(SimulatorWindow, ALaterOpeningStartsTheDeviceAtTheFirstTick) {
     EXPECT_TRUE(window->IsStepping());
     EXPECT_FALSE(window->IsStarting());
 }
+
+TEST_F(SimulatorWindow, ANarrowScreenScrollsThePanelByItsTwoBars) {
+    OpenWindow();
+    auto* horizontal = Find<QScrollBar>("hsbDeviceSimulation");
+    auto* vertical = Find<QScrollBar>("vsbDeviceSimulation");
+    auto* board = Find<QWidget>("picDeviceSimulation");
+    const bool narrow = window->screen()->size().width() < 1024;
+    EXPECT_EQ(horizontal->isVisibleTo(window), narrow);
+    EXPECT_EQ(vertical->isVisibleTo(window), narrow);
+    horizontal->setValue(2);
+    EXPECT_EQ(board->x(), -3240 / 15) << "the last position shifts the panel by 3240 twips";
+    horizontal->setValue(1);
+    EXPECT_EQ(board->x(), -3239 / 15) << "the middle position leaves it within a twip";
+    horizontal->setValue(0);
+    EXPECT_EQ(board->x(), 0);
+    vertical->setValue(2);
+    EXPECT_EQ(board->y(), -3240 / 15);
+}
