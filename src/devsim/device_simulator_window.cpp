@@ -128,10 +128,19 @@ void DeviceSimulatorWindow::BuildPanel() {
     for (int unit = 0; unit < kUnitCount; ++unit) BuildUnit(static_cast<Unit>(unit));
     pictures_[0]->ShowDisplay(&display_);
     pictures_[0]->ColourZKeys(true);
-    connect(pictures_[0], &UnitPicture::KeyPressed, this,
-            [this](DeviceKey key) { library_.SetNewKeyCode(KeyNumber(key)); });
-    connect(pictures_[0], &UnitPicture::KeyReleased, this,
-            [this](DeviceKey key) { library_.ResetNewKeyCode(KeyNumber(key)); });
+    connect(pictures_[0], &UnitPicture::KeyPressed, this, [this](DeviceKey key) {
+        pendingRelease_.reset();
+        stepsSincePress_ = 0;
+        library_.SetNewKeyCode(KeyNumber(key));
+    });
+    // A tap shorter than a step would end before the device saw it; its release waits for the next step.
+    connect(pictures_[0], &UnitPicture::KeyReleased, this, [this](DeviceKey key) {
+        if (stepsSincePress_ == 0 && stepTimer_.IsRunning()) {
+            pendingRelease_ = key;
+        } else {
+            library_.ResetNewKeyCode(KeyNumber(key));
+        }
+    });
     const QString supply = setup.dcModel ? "supply-dc" : "supply-ac";
     mainsSwitch_ = new PictureSwitch("chkSupply", supply, supply, board_);
     mainsSwitch_->setGeometry(Zoomed(kMainsSwitch, zoom_));
@@ -261,6 +270,8 @@ void DeviceSimulatorWindow::OnStartTick() {
 
 void DeviceSimulatorWindow::OnStepTick() {
     library_.RunInfiniteLoopFunction(display_.Surface());
+    ++stepsSincePress_;
+    if (pendingRelease_) library_.ResetNewKeyCode(KeyNumber(*std::exchange(pendingRelease_, std::nullopt)));
     if (display_.TakeChanged()) pictures_[0]->RepaintDisplay();
     if (panel_->ShowOutputStates()) ShowPanel();
 }

@@ -6,8 +6,10 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "devsim/device_keys.h"
 #include "devsim/device_panel.h"
 #include "devsim/display_capture.h"
 #include "devsim/hand_over.h"
@@ -70,6 +72,8 @@ private:
     HandOver handOver_;
     double zoom_ = 1;
     bool libraryStarted_ = false;
+    int stepsSincePress_ = 0;
+    std::optional<DeviceKey> pendingRelease_;
     bool closingDone_ = false;
 
     QWidget* board_ = nullptr;

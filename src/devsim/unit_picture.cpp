@@ -70,15 +70,7 @@ void UnitPicture::paintEvent(QPaintEvent*) {
         PaintKeyShapes(painter);
     } else {
         PaintLeds(painter);
-        painter.setPen(kStroke);
-        painter.setFont(QFont("DejaVu Sans", 16, QFont::Bold));
-        painter.drawText(QRectF(180, 42, 50, 28), Qt::AlignRight | Qt::AlignVCenter,
-                         QString(kModuleLetter[Index(unit_)]));
-        painter.setFont(QFont("DejaVu Sans", 6));
-        const int u = Index(unit_);
-        painter.drawText(
-            QRectF(120, 78, 110, 12), Qt::AlignRight,
-            QString("%1 %2").arg(QString("%11-%18").arg(kInputLetter[u]), QString("%11-%14").arg(kOutputLetter[u])));
+        PaintModuleCaptions(painter);
     }
 }
 
@@ -154,6 +146,17 @@ void UnitPicture::PaintKeyShapes(QPainter& painter) const {
         painter.setFont(caption);
         painter.drawText(QRectF(shape.area), Qt::AlignCenter, kCaps[KeyNumber(shape.key)]);
     }
+}
+
+// The module's letter, and the names of its inputs and outputs: J1-J8 and U1-U4 on module A.
+void UnitPicture::PaintModuleCaptions(QPainter& painter) const {
+    const int u = Index(unit_);
+    painter.setPen(kStroke);
+    painter.setFont(QFont("DejaVu Sans", 16, QFont::Bold));
+    painter.drawText(QRectF(180, 42, 50, 28), Qt::AlignRight | Qt::AlignVCenter, QString(kModuleLetter[u]));
+    painter.setFont(QFont("DejaVu Sans", 6));
+    const QString in(kInputLetter[u]), out(kOutputLetter[u]);
+    painter.drawText(QRectF(110, 78, 120, 12), Qt::AlignRight, in + "1-" + in + "8   " + out + "1-" + out + "4");
 }
 
 void UnitPicture::PaintLeds(QPainter& painter) const {

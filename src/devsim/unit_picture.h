@@ -45,6 +45,7 @@ private:
     void PaintDots(QPainter& painter) const;
     void PaintKeyShapes(QPainter& painter) const;
     void PaintLeds(QPainter& painter) const;
+    void PaintModuleCaptions(QPainter& painter) const;
 
     Unit unit_;
     double zoom_;

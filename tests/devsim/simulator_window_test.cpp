@@ -270,3 +270,14 @@ TEST_F(SimulatorWindow, ANarrowScreenScrollsThePanelByItsTwoBars) {
     vertical->setValue(2);
     EXPECT_EQ(board->y(), -3240 / 15);
 }
+
+TEST_F(SimulatorWindow, AQuickTapReachesTheDevice) {
+    Load({Rung("I1").Coil("Q1")});
+    OpenWindow();
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Return, Qt::Key_Return}) {  // RUN, CONTINUE
+        QTest::keyClick(Find<QWidget>("picCorvo"), key);  // pressed and released between two steps
+        Step(2);
+    }
+    Click("chkInputBase(0)");
+    EXPECT_TRUE(Lit("picBaseOuput(0)"));
+}
