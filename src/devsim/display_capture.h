@@ -12,9 +12,9 @@
 
 #include "emulator/api/devemu.h"
 
-inline constexpr int kDisplayColumns = 96;  // of the controller; the first visible one is kFirstDisplayColumn
-inline constexpr int kFirstDisplayColumn = 16;
+inline constexpr int kFirstDisplayColumn = 16;     // of the controller
 inline constexpr int kVisibleDisplayColumns = 84;  // 12 characters of 7 columns
+inline constexpr int kDisplayColumns = 104;        // every column that the library can reach
 inline constexpr int kDisplayRows = 32;            // 4 pages of 8 dots
 inline constexpr int kIconSegments = 21;           // 3 digits of 7 segments
 
@@ -24,7 +24,10 @@ public:
 
     const DevemuSurface& Surface() const { return surface_; }
 
-    bool DotOn(int column, int row) const { return dots_[row * kDisplayColumns + column]; }
+    bool DotOn(int column, int row) const {
+        return column >= 0 && column < kDisplayColumns && row >= 0 && row < kDisplayRows &&
+               dots_[row * kDisplayColumns + column];
+    }
     bool SegmentLit(int segment) const { return lit_[segment]; }
     // A segment's line in the picture's design pixels; valid once the library drew it.
     QLineF SegmentLine(int segment) const { return lines_[segment]; }
