@@ -41,6 +41,8 @@ public:
     bool IsStarting() const { return startTimer_.IsRunning(); }
     const HandOver& Program() const { return handOver_; }
 
+    static constexpr Duration kStepInterval = 50ms;  // `tmrInfinit`
+
     // The waits of the hand-over, 1000 ms: the thread rests and handles nothing.
     static void SetHandOverPause(Duration pause);
 
