@@ -184,6 +184,7 @@ QString MainWindowCaption() {
 }
 
 void NewLadderProgram() {
+    if (gstrProgramPath == gstrCmdLinePath) gstrCmdLinePath.clear();
     gblnProgramModified = false;
     gintPlcModel = kDcModel;
     gintExtModules.fill(0);
@@ -281,6 +282,7 @@ bool OpenCommandLineFile(const QString& argument) {
         return false;
     }
     ReadLockedProgram(std::move(lock), path);
+    gstrCmdLinePath = gstrProgramPath;
     CheckProgram();
     return true;
 }

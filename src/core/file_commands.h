@@ -54,6 +54,10 @@ bool AskToSaveChanges();
 // double quotes round it, and made absolute. False when the program must end; the user has been told why.
 bool OpenCommandLineFile(const QString& argument);
 
+// The program file named on the command line, absolute and without its quotes, once OpenCommandLineFile has locked
+// and read it; empty when there was none or it could not be read. The editor shows it when it loads.
+inline QString gstrCmdLinePath;
+
 // The close of the main window: the end-of-simulation and save questions, then "def.txt". False keeps the program
 // running.
 bool QueryExit();

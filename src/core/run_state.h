@@ -27,6 +27,8 @@ inline std::array<double, kTimerCount> gsngTimerPreset1{};
 inline std::array<double, kTimerCount> gsngTimerPreset2{};
 inline std::array<double, kTimerCount> gsngTimerElapsed{};
 inline std::array<Byte, kTimerCount> gbytTimerPhase{};
+// The step of each timer's mode: 0 idle, 1-3 as the mode defines them.
+inline std::array<std::int16_t, kTimerCount> gintTimerState{};
 // Set by the timer dialog's save, read and cleared by the next scan: a changed time base stops a running timer, a
 // changed preset is taken up by the running phase.
 inline std::array<bool, kTimerCount> gblnTimerBaseChanged{};

@@ -111,7 +111,7 @@ void DeviceSimulatorWindow::BuildUnit(Unit unit) {
         voltLabels_[u][channel] = label;
     }
     for (int output = 0; output < kUnitOutputs; ++output) {
-        lamps_[u][output] = new OutputLamp(LampName(unit, output), board_);
+        lamps_[u][output] = new BenchLamp(LampName(unit, output), board_);
         lamps_[u][output]->setGeometry(Zoomed(LampArea(unit, output), zoom_));
         lamps_[u][output]->setVisible(fitted);
     }

@@ -17,7 +17,7 @@
 
 class QLabel;
 class QScrollBar;
-class OutputLamp;
+class BenchLamp;
 class PictureSwitch;
 class UnitPicture;
 
@@ -85,7 +85,7 @@ private:
     std::array<std::array<PictureSwitch*, kUnitInputs>, kUnitCount> switches_{};
     std::array<std::array<QScrollBar*, kAnalogPerUnit>, kUnitCount> volts_{};
     std::array<std::array<QLabel*, kAnalogPerUnit>, kUnitCount> voltLabels_{};
-    std::array<std::array<OutputLamp*, kUnitOutputs>, kUnitCount> lamps_{};
+    std::array<std::array<BenchLamp*, kUnitOutputs>, kUnitCount> lamps_{};
     PictureSwitch* mainsSwitch_ = nullptr;
     Timer startTimer_;  // `Timer1`
     Timer stepTimer_;   // `tmrInfinit`

@@ -71,17 +71,17 @@ void PictureSwitch::paintEvent(QPaintEvent*) {
     PaintPicture(painter, isChecked() ? on_ : off_, rect());
 }
 
-OutputLamp::OutputLamp(const QString& name, QWidget* parent) : QWidget(parent) {
+BenchLamp::BenchLamp(const QString& name, QWidget* parent) : QWidget(parent) {
     setObjectName(name);
 }
 
-void OutputLamp::SetLit(bool lit) {
+void BenchLamp::SetLit(bool lit) {
     if (lit == lit_) return;
     lit_ = lit;
     update();
 }
 
-void OutputLamp::paintEvent(QPaintEvent*) {
+void BenchLamp::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     PaintPicture(painter, lit_ ? "lamp-on" : "lamp-off", rect());
 }

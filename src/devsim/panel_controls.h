@@ -24,11 +24,11 @@ private:
 };
 
 // An output lamp: "lamp-on" when its output is on. It repaints only when it changes.
-class OutputLamp : public QWidget {
+class BenchLamp : public QWidget {
     Q_OBJECT
 
 public:
-    OutputLamp(const QString& name, QWidget* parent);
+    BenchLamp(const QString& name, QWidget* parent);
     void SetLit(bool lit);
     bool IsLit() const { return lit_; }
 

@@ -5,6 +5,7 @@
 #include "core/ladder_program.h"
 #include "editor/cell_edits.h"
 #include "editor/editor_view.h"
+#include "editor/line_edits.h"
 #include "editor/undo_store.h"
 #include "shell/run_flags.h"
 #include "shell/texts.h"

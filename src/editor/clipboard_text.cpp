@@ -4,8 +4,8 @@
 
 #include "core/element_kinds.h"
 #include "core/ladder_program.h"
-#include "editor/cell_edits.h"
 #include "editor/editor_view.h"
+#include "editor/line_edits.h"
 #include "editor/undo_store.h"
 #include "shell/run_flags.h"
 

@@ -22,6 +22,10 @@ void LoadStartupProgram(const QString& path) {
     }
     ConvertLegacyCells();
     gblnProgramModified = false;
+    ShowStartupProgram();
+}
+
+void ShowStartupProgram() {
     gintTopLine = 0;
     gintSelKind = CellKind::None;
     gintSelectedLine = -1;

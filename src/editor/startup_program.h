@@ -7,5 +7,8 @@
 // file with it. The view then shows line 1 with nothing selected, checked, and with empty undo rings.
 void LoadStartupProgram(const QString& path);
 
+// Shows the program that is in place from line 1, nothing selected, checked, and with empty undo rings.
+void ShowStartupProgram();
+
 // The part of a path after its last separator.
 QString FileNameFromPath(const QString& path);

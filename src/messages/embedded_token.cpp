@@ -39,16 +39,27 @@ EmbeddedDataToken TimeToken() {
     return {kMarker, Digit(static_cast<int>(ItemKind::DateTime)), ' ', Digit(DateTimeItemField::Time)};
 }
 
+std::optional<MessageItem> SpelledItem(char kindDigit, char dateTimeField) {
+    MessageItem item;
+    item.kind = static_cast<Byte>(kindDigit - '0');
+    switch (static_cast<ItemKind>(item.kind)) {
+        case ItemKind::Timer:
+        case ItemKind::Counter:
+        case ItemKind::Analog: break;
+        case ItemKind::DateTime:
+            if (dateTimeField != Digit(DateTimeItemField::Date) && dateTimeField != Digit(DateTimeItemField::Time)) {
+                return std::nullopt;
+            }
+            item.field = static_cast<Byte>(dateTimeField - '0');
+            break;
+        default: return std::nullopt;
+    }
+    item.width = ItemWidth(item.kind, item.field);
+    return item;
+}
+
 int TokenWidth(std::string_view token) {
     if (token.size() < 2 || token[0] != kMarker) return 0;
-    switch (token[1] - '0') {
-        case static_cast<int>(ItemKind::Counter): return 6;
-        case static_cast<int>(ItemKind::Timer): return 5;
-        case static_cast<int>(ItemKind::Analog): return 5;
-        case static_cast<int>(ItemKind::DateTime):
-            if (token.size() < 4) return 0;
-            if (token[3] == Digit(DateTimeItemField::Date)) return 8;
-            return token[3] == Digit(DateTimeItemField::Time) ? 5 : 0;
-        default: return 0;
-    }
+    const auto item = SpelledItem(token[1], token.size() > 3 ? token[3] : ' ');
+    return item ? item->width : 0;
 }

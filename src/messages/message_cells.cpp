@@ -60,9 +60,8 @@ int GetItemWidth(const MessageCells& cells, int row, int column) {
     const int start = CellIndexOf(row, column);
     if (cells[start].code != kMarker || column + 1 >= kMessageRowLength) return 0;
     const Byte fourth = column + 3 < kMessageRowLength ? cells[start + 3].code : kBlank;
-    const char token[] = {static_cast<char>(kMarker), static_cast<char>(cells[start + 1].code), ' ',
-                          static_cast<char>(fourth)};
-    return TokenWidth(std::string_view(token, sizeof token));
+    const auto item = SpelledItem(static_cast<char>(cells[start + 1].code), static_cast<char>(fourth));
+    return item ? item->width : 0;
 }
 
 void PlaceToken(MessageCells& cells, std::string_view token, int column, int row, int width) {
@@ -95,6 +94,16 @@ LoadedMessage LoadCells(std::span<const Byte, kMessageLength> bytes) {
     return loaded;
 }
 
+void RepairEmptyPositions(std::span<Byte, kMessageLength> bytes) {
+    std::array<bool, kMessageLength> inItem{};
+    for (const LoadedItem& item : LoadCells(bytes).items) {
+        std::fill_n(&inItem[item.position], ValueWidth(item.item), true);
+    }
+    for (int p = 0; p < kMessageLength; ++p) {
+        if (!inItem[p] && bytes[p] == kNoCharacter) bytes[p] = kBlank;
+    }
+}
+
 MessageBytes StoreCells(const MessageCells& cells) {
     MessageBytes bytes{};
     for (int p = 0; p < kMessageLength;) {
@@ -106,28 +115,21 @@ MessageBytes StoreCells(const MessageCells& cells) {
             ++p;
             continue;
         }
-        const Byte kind = static_cast<Byte>(DigitOf(cells[p + 1]));
-        bytes[p] = kMarker;
-        bytes[p + 1] = kind;
-        int valueWidth = 5;
-        switch (static_cast<ItemKind>(kind)) {
-            case ItemKind::Counter:
-            case ItemKind::Timer:
-                bytes[p + 2] = static_cast<Byte>(10 * DigitOf(cells[p + 2]) + DigitOf(cells[p + 3]));
-                bytes[p + 3] = static_cast<Byte>(DigitOf(cells[p + 4]));
-                break;
-            case ItemKind::Analog:
-                bytes[p + 2] = static_cast<Byte>(DigitOf(cells[p + 2]));
-                bytes[p + 3] = kBlank;  // the token's "x" is not stored
-                valueWidth = 4;
-                break;
-            case ItemKind::DateTime:
-                bytes[p + 2] = kBlank;
-                bytes[p + 3] = static_cast<Byte>(DigitOf(cells[p + 3]));
-                if (bytes[p + 3] == DateTimeItemField::Date) valueWidth = 8;
-                break;
+        MessageItem item = *SpelledItem(static_cast<char>(cells[p + 1].code), static_cast<char>(cells[p + 3].code));
+        item.number = kBlank;
+        item.field = kBlank;
+        if (item.Is(ItemKind::Counter) || item.Is(ItemKind::Timer)) {
+            item.number = static_cast<Byte>(10 * DigitOf(cells[p + 2]) + DigitOf(cells[p + 3]));
+            item.field = static_cast<Byte>(DigitOf(cells[p + 4]));
+        } else if (item.Is(ItemKind::Analog)) {
+            item.number = static_cast<Byte>(DigitOf(cells[p + 2]));  // the token's "x" is not stored
+        } else {
+            item.field = static_cast<Byte>(DigitOf(cells[p + 3]));
         }
-        for (int k = 4; k < valueWidth; ++k) bytes[p + k] = kBlank;
+        const int valueWidth = ValueWidth(item);
+        const Byte header[] = {kMarker, item.kind, item.number, item.field};
+        std::ranges::copy(header, bytes.begin() + p);
+        std::fill(bytes.begin() + p + 4, bytes.begin() + p + valueWidth, kBlank);
         p += valueWidth;
     }
     return bytes;

@@ -62,6 +62,10 @@ struct LoadedMessage {
 // characters inside its value) loads as the ordinary characters it holds, so that storing gives the same bytes.
 LoadedMessage LoadCells(std::span<const Byte, kMessageLength> bytes);
 
+// The editor's repair of a message of a cleared program: zero bytes outside items become blanks. A zero inside an
+// item is its field or its number, and stays.
+void RepairEmptyPositions(std::span<Byte, kMessageLength> bytes);
+
 // Cells into bytes: empty cells become blanks, item cells the stored form of their item.
 MessageBytes StoreCells(const MessageCells& cells);
 

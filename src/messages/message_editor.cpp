@@ -16,25 +16,12 @@ int DigitOf(Byte code) {
     return code >= '0' && code <= '9' ? code - '0' : 0;
 }
 
-// The cells an item covers with its value, by its kind digit and its fourth cell; 0 for no kind.
-int ValueCellsOf(Byte kindDigit, Byte fourth) {
-    switch (DigitOf(kindDigit)) {
-        case static_cast<int>(ItemKind::Counter):
-        case static_cast<int>(ItemKind::Timer): return 5;
-        case static_cast<int>(ItemKind::Analog): return 4;
-        case static_cast<int>(ItemKind::DateTime):
-            if (fourth == '0') return 8;
-            return fourth == '1' ? 5 : 0;
-        default: return 0;
-    }
-}
-
 }  // namespace
 
 void MessageEditor::Load(int message) {
     message_ = std::clamp(message, 0, kMessageCount - 1);
     auto& stored = gbytSoftMessageText[message_];
-    std::ranges::replace(stored, kNoCharacter, kBlank);
+    RepairEmptyPositions(stored);
     LoadedMessage loaded = LoadCells(stored);
     cells_ = loaded.cells;
     overlays_ = {};
@@ -237,74 +224,6 @@ void MessageEditor::BlinkTick() {
 CellColour MessageEditor::ColourOf(int index) const {
     if (cells_[index].item) return CellColour::Item;
     return index == cursor_.Index() && cursorLit_ ? CellColour::CursorBlink : CellColour::Ordinary;
-}
-
-void MessageEditor::MoveCursor(int column, int row) {
-    if (column < 0 || column > kLastColumn || row < 0 || row > kLastRow) return;
-    if (CanPlaceCursor(column, row)) {
-        cursor_ = {.row = row, .column = column};
-    } else {
-        CanPlaceCursor(cursor_.column, cursor_.row);
-    }
-}
-
-// Refuses a cell inside an item's value; its first cell is allowed and enables Delete embedded data.
-bool MessageEditor::CanPlaceCursor(int column, int row) {
-    bool refused = false;
-    for (int i = 0; i + 3 < kMessageRowLength; ++i) {
-        const int start = CellIndexOf(row, i);
-        if (cells_[start].code != kMarker) continue;
-        if (column == i) {
-            deleteEnabled_ = true;
-            return true;
-        }
-        const int valueCells = ValueCellsOf(cells_[start + 1].code, cells_[start + 3].code);
-        if (column > i && column < i + valueCells) refused = true;
-    }
-    deleteEnabled_ = false;
-    return !refused;
-}
-
-void MessageEditor::PlaceCursorAtStart() {
-    cursor_ = {};
-    const auto ordinary = std::ranges::find_if(cells_, [](const MessageCell& cell) { return !cell.item; });
-    if (ordinary == cells_.end()) return;
-    const int index = static_cast<int>(ordinary - cells_.begin());
-    MoveCursor(index % kMessageRowLength, index / kMessageRowLength);
-}
-
-int MessageEditor::FreeOverlayOfRow(int row) const {
-    if (!overlays_[2 * row].shown) return 2 * row;
-    return overlays_[2 * row + 1].shown ? -1 : 2 * row + 1;
-}
-
-// An item whose cells run past the row's end or into another item's marker cannot be deleted by its width alone.
-bool MessageEditor::IsRowConsistent(int column, int row) const {
-    for (int j = column; j < kMessageRowLength; ++j) {
-        const int start = CellIndexOf(row, j);
-        if (cells_[start].code != kMarker) continue;
-        const Byte kind = j + 1 < kMessageRowLength ? cells_[start + 1].code : kBlank;
-        const Byte fourth = j + 3 < kMessageRowLength ? cells_[start + 3].code : kBlank;
-        int width = 0;
-        switch (DigitOf(kind)) {
-            case static_cast<int>(ItemKind::Counter): width = 6; break;
-            case static_cast<int>(ItemKind::DateTime): width = fourth == '0' ? 8 : 5; break;
-            case static_cast<int>(ItemKind::Timer):
-            case static_cast<int>(ItemKind::Analog): width = 5; break;
-            default: break;
-        }
-        if (j + width > kMessageRowLength) return false;
-        for (int k = 4; k < width; ++k) {
-            if (cells_[start + k].code == kMarker) return false;
-        }
-    }
-    return true;
-}
-
-int MessageEditor::CountToNextItem(int column, int row) const {
-    int c = column + 1;
-    while (c < kMessageRowLength && cells_[CellIndexOf(row, c)].code != kMarker) ++c;
-    return c - column;
 }
 
 void MessageEditor::UnselectOverlays() {

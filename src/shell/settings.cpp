@@ -149,6 +149,7 @@ void ResetConfig() {
 
 void LoadConfig() {
     ResetConfig();
+    // A missing file is a first start, which is no fault to report.
     const QString path = DataFile(kFileName);
     if (!QFile::exists(path)) return;
     try {

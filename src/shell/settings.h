@@ -35,7 +35,8 @@ inline std::int16_t gintUsbDriverValue = 0;  // 1 once the cable's set-up has be
 // The settings of a first start.
 void ResetConfig();
 
-// A missing file is a first start. Other faults are shown, and the values read until then stay.
+// A fault, a missing file too, is shown, and the values read until then stay. A file without its header line
+// counts as absent, without a word.
 void LoadConfig();
 
 // A fault is shown and leaves the old file whole.

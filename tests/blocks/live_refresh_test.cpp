@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QTableWidget>
 
 #include "blocks/ui/block_dialog.h"
@@ -71,10 +72,12 @@ TEST_F(LiveRefresh, AScanThatChangedNothingRepaintsNothing) {
 }
 
 TEST_F(LiveRefresh, OpeningAnOpenKindAgainReplacesItAndTheEndClosesEverything) {
-    BlockDialog* first = OpenDialog(BlockKind::Timer);
+    // The new dialog may well take the address of the one it replaces, so the old one is watched, not compared.
+    const QPointer<BlockDialog> first = OpenDialog(BlockKind::Timer);
+    ASSERT_FALSE(first.isNull());
     OpenBlockDialog(BlockKind::Timer, 5);
     ASSERT_TRUE(IsDialogLoaded(BlockKind::Timer));
-    EXPECT_NE(OpenDialog(BlockKind::Timer), first);
+    EXPECT_TRUE(first.isNull());
     EXPECT_EQ(OpenDialog(BlockKind::Timer)->Block(), 5);
 
     CloseBlockWindows();

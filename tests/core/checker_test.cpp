@@ -33,6 +33,10 @@ struct RuleCase {
     std::vector<Shown> rows;
 };
 
+void PrintTo(const RuleCase& rule, std::ostream* out) {
+    *out << rule.name;
+}
+
 class Checker : public testing::TestWithParam<RuleCase> {
 protected:
     void SetUp() override {

@@ -58,7 +58,7 @@ protected:
         Find<QAbstractButton>(name)->click();
         Step();
     }
-    bool Lit(const QString& name) const { return Find<OutputLamp>(name)->IsLit(); }
+    bool Lit(const QString& name) const { return Find<BenchLamp>(name)->IsLit(); }
 
     QPointer<DeviceSimulatorWindow> window;
 };

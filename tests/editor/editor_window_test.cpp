@@ -192,3 +192,74 @@ TEST_F(EditorWindowTest, TheCellMenuFollowsTheSelectedCell) {
 }
 
 }  // namespace
+
+#include "support/test_clock.h"
+
+namespace {
+
+class TimedEditorTest : public EditorWindowTest {
+protected:
+    TestClock clock;
+};
+
+TEST_F(TimedEditorTest, TheSuppressionAfterAScrollEndsAfter400Milliseconds) {
+    ScrollTo(3);
+    clock.Advance(399ms);
+    EXPECT_TRUE(editor.IgnoresNextClick());
+    clock.Advance(1ms);
+    EXPECT_FALSE(editor.IgnoresNextClick());
+}
+
+TEST_F(TimedEditorTest, TheLadderComesBack750MillisecondsAfterAnOpen) {
+    editor.DisableUntilOpened();
+    auto* area = editor.findChild<QWidget*>("Picture4");
+    EXPECT_FALSE(area->isEnabled());
+    clock.Advance(749ms);
+    EXPECT_FALSE(area->isEnabled());
+    clock.Advance(1ms);
+    EXPECT_TRUE(area->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EditorWindowTest, TheLiveViewColoursContactsAndCoilsButNotConnections) {
+    const QColor on(0, 255, 0);
+    editor.Grid()->SetLiveColours([&](VisibleCell cell) -> std::optional<QColor> {
+        if (cell.slot == 0) return on;
+        return std::nullopt;
+    });
+    const QImage image = editor.Grid()->grab().toImage();
+    const auto cornerOf = [&](CellKind kind) { return editor.Grid()->CellRect({kind, 0}).topLeft() + QPoint(4, 4); };
+    EXPECT_EQ(image.pixelColor(cornerOf(CellKind::Contact)), on);
+    EXPECT_EQ(image.pixelColor(cornerOf(CellKind::Coil)), on);
+    EXPECT_EQ(image.pixelColor(cornerOf(CellKind::Connection)), FromColorRef(kScreenConnectColor));
+    editor.Grid()->SetLiveColours(nullptr);
+    EXPECT_EQ(editor.Grid()->grab().toImage().pixelColor(cornerOf(CellKind::Coil)), FromColorRef(kCoilBack));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EditorWindowTest, ALineNumberChoosesTheLineForTheLineCommands) {
+    Load({Rung("I1").Coil("Q1"), Rung("I2").Coil("Q2"), Rung("I3").Coil("Q3")});
+    RefreshLadderView(Check::Yes);
+    QTest::mouseClick(editor.findChild<QToolButton*>("Command2(1)"), Qt::LeftButton);
+    EXPECT_EQ(gintSelectedLine, 1);
+    EXPECT_TRUE(IsHighlighted({CellKind::Coil, 1}));
+    EXPECT_TRUE(ClipboardActsOnLine());
+    EXPECT_EQ(ActionOf(Command::Cut)->text(), "Cu&t Line");
+    EXPECT_EQ(CellItemAction(6)->text(), "Line &Delete");
+    CellItemAction(7)->trigger();  // Line Insert
+    EXPECT_EQ(At(1, 0), kEmptyCell);
+    EXPECT_EQ(At(2, 1), 211);
+    EXPECT_EQ(gintSelectedLine, -1);
+    ScrollTo(1);
+    editor.ContactClick(0, Qt::LeftButton);
+    EXPECT_FALSE(ClipboardActsOnLine()) << "a cell click gives the cell captions back";
+    EXPECT_EQ(ActionOf(Command::Cut)->text(), "Cu&t");
+}
+
+}  // namespace

@@ -320,11 +320,19 @@ TEST_F(FileCommands, TheCommandLineIsTakenAsItStands) {
     for (const QString& argument : {path, '"' + path + '"', relative}) {
         ASSERT_TRUE(OpenCommandLineFile(argument)) << argument.toStdString();
         EXPECT_EQ(gstrProgramPath, path);
+        EXPECT_EQ(gstrCmdLinePath, path);
         EXPECT_EQ(gintLadderCells[0], 'I');
         DeleteLadderSideFiles(path);
         ResetLadderProgram();
     }
     EXPECT_TRUE(user.Messages().empty());
+}
+
+TEST_F(FileCommands, AMissingCommandLineFileIsReportedAndTheProgramStartsUntitled) {
+    EXPECT_TRUE(OpenCommandLineFile(home.File("gone.k47")));
+    EXPECT_TRUE(user.Texts().value(0).contains("gone.k47"));
+    EXPECT_TRUE(gstrProgramPath.isEmpty());
+    EXPECT_FALSE(Exists(home.File("gone.k47.temp")));
 }
 
 TEST_F(FileCommands, TheCommandLineEndsTheProgramOnANewerOrLockedFile) {

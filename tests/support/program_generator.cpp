@@ -11,7 +11,7 @@ namespace {
 
 class Generator {
 public:
-    explicit Generator(std::uint32_t seed) : random_(seed) {}
+    Generator(std::uint32_t seed, ProgramKinds kinds) : random_(seed), relaysOnly_(kinds == ProgramKinds::Relays) {}
 
     GeneratedProgram Run(int maxLines) {
         ClearLadderData();
@@ -23,6 +23,7 @@ public:
         for (const Planned& coil : coils_) {
             rungs.push_back(MakeRung(coil));
             lines += rungs.back().LineCount();
+            placed_.push_back(coil.coil);
         }
         Load(rungs);
         FillBlocks();
@@ -66,14 +67,16 @@ private:
             const int count = std::string(kind) == "M" ? 64 : 4;
             for (int n = 1; n <= count; ++n) {
                 if (!Chance(2, 3)) continue;
-                switch (Number(0, 2)) {
+                // Relay programs have direct coils only, so that what they settle to does not depend on the order
+                // in which a scan visits the lines.
+                switch (relaysOnly_ ? 0 : Number(0, 2)) {
                     case 0: unit(kind, n, {CoilFunction::Direct}); break;
                     case 1: unit(kind, n, {CoilFunction::Pulse}); break;
                     default: unit(kind, n, {CoilFunction::Set, CoilFunction::Reset});
                 }
             }
         }
-        for (int n = 1; n <= 16; ++n) {
+        for (int n = 1; n <= 16 && !relaysOnly_; ++n) {
             if (Chance(1, 2))
                 unit("T", n,
                      Chance(1, 2) ? std::initializer_list{CoilFunction::Trigger, CoilFunction::Reset}
@@ -124,9 +127,9 @@ private:
     // Any element that a contact may name in this program.
     std::string Contact() {
         std::string name;
-        switch (Number(0, 10)) {
+        switch (relaysOnly_ ? Number(0, 1) * 8 + Number(0, 1) : Number(0, 10)) {
             case 0: name = Name("I", Number(1, 6)); break;
-            case 1: name = driven_.empty() ? "I1" : Pick(driven_); break;
+            case 1: name = Driven(); break;
             case 2: name = timers_.empty() ? "I2" : Name("T", Pick(timers_)); break;
             case 3: name = counters_.empty() ? "I3" : Name("C", Pick(counters_)); break;
             case 4: name = Name("A", Number(1, 12)); break;
@@ -138,6 +141,12 @@ private:
             default: name = gintExtModules[2] ? Name("L", Number(1, 6)) : "I1"; break;
         }
         return Chance(1, 4) ? "/" + name : name;
+    }
+
+    // A relay with a coil in the program. Relay programs name only relays of the lines above, so that they settle.
+    std::string Driven() {
+        const std::vector<std::string>& names = relaysOnly_ ? placed_ : driven_;
+        return names.empty() ? "I1" : Pick(names);
     }
 
     Rung MakeRung(const Planned& planned) {
@@ -229,14 +238,16 @@ private:
     }
 
     std::mt19937 random_;
+    bool relaysOnly_;
     std::vector<Planned> coils_;
     std::vector<std::string> driven_;
+    std::vector<std::string> placed_;
     std::vector<int> timers_;
     std::vector<int> counters_;
 };
 
 }  // namespace
 
-GeneratedProgram GenerateProgram(std::uint32_t seed, int maxLines) {
-    return Generator(seed).Run(std::min(maxLines, kLineCount));
+GeneratedProgram GenerateProgram(std::uint32_t seed, int maxLines, ProgramKinds kinds) {
+    return Generator(seed, kinds).Run(std::min(maxLines, kLineCount));
 }

@@ -10,5 +10,11 @@ struct GeneratedProgram {
     int rungs = 0;
 };
 
+// Which elements the program may use.
+enum class ProgramKinds {
+    All,
+    Relays,  // inputs, outputs and auxiliary relays only: a program whose outputs depend on its inputs alone
+};
+
 // Replaces the open program. Up to maxLines lines are used (at most 250).
-GeneratedProgram GenerateProgram(std::uint32_t seed, int maxLines = 250);
+GeneratedProgram GenerateProgram(std::uint32_t seed, int maxLines = 250, ProgramKinds kinds = ProgramKinds::All);

@@ -64,7 +64,6 @@ ModelDialog::ModelDialog(QWidget* parent) : QDialog(parent), grid_(Named<QTableW
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     FillGrid();
 
     auto* modules = Captioned<QGroupBox>(Text::ExtensionModules, "Frame2");
@@ -112,6 +111,11 @@ void ModelDialog::FillGrid() {
     for (int column = 0; column < kColumns; ++column) {
         grid_->setColumnWidth(column, grid_->columnWidth(column) + grid_->fontMetrics().averageCharWidth() * 3);
     }
+    int width = 2 * grid_->frameWidth();
+    for (int column = 0; column < kColumns; ++column) width += grid_->columnWidth(column);
+    int height = 2 * grid_->frameWidth();
+    for (int row = 0; row < kRows; ++row) height += grid_->rowHeight(row);
+    grid_->setFixedSize(width, height);
     grid_->setCurrentCell(IsAcModel() ? 1 : 2, kChosenColumn);
 }
 

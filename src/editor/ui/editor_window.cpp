@@ -17,8 +17,11 @@
 #include "editor/cell_menu.h"
 #include "editor/comment_labels.h"
 #include "editor/key_navigation.h"
+#include "editor/line_edits.h"
 #include "editor/ui/command_state.h"
+#include "editor/ui/footer_panel.h"
 #include "editor/undo_store.h"
+#include "editor/wire_edits.h"
 #include "platform/code_page.h"
 #include "platform/user.h"
 #include "platform/user_settings.h"
@@ -72,7 +75,8 @@ EditorWindow::EditorWindow(QWidget* parent)
     scroller_->setObjectName("HScroll1");
     scroller_->setWidget(ladderArea_);
     scroller_->setFrameShape(QFrame::NoFrame);
-    scroller_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // On a low screen the ladder area scrolls rather than pushing the main window off the screen.
+    scroller_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     lines_ = Named<QScrollBar>("VScroll1", Qt::Vertical);
@@ -83,22 +87,29 @@ EditorWindow::EditorWindow(QWidget* parent)
         if (value != gintTopLine) ScrollTo(value);
     });
 
-    BuildFooter();
+    footer_ = new FooterPanel;
+    footer_->hide();
+    connect(footer_, &FooterPanel::OkPressed, this, &EditorWindow::ShowFooter);
     // The ladder keeps its drawn size at the top left; a wider or higher window shows white beside and below it.
-    scroller_->setMaximumSize(kLadderArea);
+    scroller_->setMaximumWidth(kLadderArea.width() + scroller_->verticalScrollBar()->sizeHint().width());
+    scroller_->setMinimumHeight(kLadderArea.height() / 3);
+    scroller_->setMaximumHeight(kLadderArea.height() + scroller_->horizontalScrollBar()->sizeHint().height());
     scroller_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lines_->setFixedHeight(kLadderArea.height());
+    lines_->setMinimumHeight(kLadderArea.height() / 3);
+    lines_->setMaximumHeight(kLadderArea.height());
     auto* ladderRow = new QHBoxLayout;
     ladderRow->setSpacing(0);
     ladderRow->addWidget(scroller_, 1);
-    ladderRow->addWidget(lines_, 0, Qt::AlignTop);
+    ladderRow->addWidget(lines_, 0);
     ladderRow->addStretch(0);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addLayout(ladderRow);
+    // The ladder takes the height it has, up to its drawn size; what is left stays white below it.
+    scroller_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    layout->addLayout(ladderRow, 1);
     layout->addWidget(footer_);
-    layout->addStretch(1);
+    layout->addStretch(0);
     resize(kLadderArea.width() + lines_->sizeHint().width(), kLadderArea.height());
 
     EditorEvents& events = TheEditorEvents();
@@ -106,6 +117,7 @@ EditorWindow::EditorWindow(QWidget* parent)
     connect(&events, &EditorEvents::SelectionChanged, this, [this] {
         grid_->update();
         SetHelpTopic(this, EditorHelpTopic());
+        UpdateUndoRedoCommands(true);
         if (gintSelectedLine < 0) {
             for (QToolButton* button : lineButtons_) button->setChecked(false);
         }
@@ -184,50 +196,6 @@ void EditorWindow::BuildLineBar(QWidget* area) {
     }
 }
 
-void EditorWindow::BuildFooter() {
-    footer_ = Named<QWidget>("Picture1");
-    auto* grid = new QGridLayout(footer_);
-    struct Field {
-        Text caption;
-        int maxLength;
-        int row;
-        int column;
-    };
-    const std::array<Field, 6> fields{Field{Text::Project, 44, 0, 0}, Field{Text::Author, 44, 1, 0},
-                                      Field{Text::Version, 44, 0, 1}, Field{Text::ApprovedBy, 44, 1, 1},
-                                      Field{Text::Date, 10, 0, 2},    Field{Text::PageNo, 44, 1, 2}};
-    QFont bold("Arial");
-    bold.setPointSizeF(8.25);
-    bold.setBold(true);
-    for (int i = 0; i < std::ssize(fields); ++i) {
-        auto* label = Captioned<QLabel>(fields[i].caption, Indexed("Label4", i));
-        label->setFont(bold);
-        auto* box = Named<QLineEdit>(Indexed("Text2", i));
-        box->setMaxLength(fields[i].maxLength);
-        grid->addWidget(label, fields[i].row, 2 * fields[i].column);
-        grid->addWidget(box, fields[i].row, 2 * fields[i].column + 1);
-        grid->setColumnStretch(2 * fields[i].column + 1, fields[i].column == 0 ? 2 : 1);
-        footerTexts_[i] = box;
-        // A typed footer text belongs to the program at once, so that no way of leaving the mode loses it.
-        connect(box, &QLineEdit::textEdited, this, [i](const QString& text) {
-            std::string stored = ToCodePage(text);
-            if (gstrFooter[i] == stored) return;
-            gstrFooter[i] = std::move(stored);
-            gblnProgramModified = true;
-        });
-    }
-    FilterCharacters(footerTexts_[FooterField::Date], [](QChar c) { return c == u' ' || (c >= u'-' && c <= u'9'); });
-    footerTexts_[FooterField::PageNumber]->setEnabled(false);
-    footerPath_ = Named<QLabel>("Label1");
-    footerPath_->setAlignment(Qt::AlignRight);
-    grid->addWidget(footerPath_, 2, 0, 1, 6);
-    auto* ok = Captioned<QPushButton>(Text::Ok, "Command4");
-    connect(ok, &QPushButton::clicked, this, &EditorWindow::ShowFooter);
-    grid->addWidget(ok, 3, 1, Qt::AlignLeft);
-    footerOk_ = ok;
-    footer_->hide();
-}
-
 void EditorWindow::ShowView() {
     ShowLadderComments();
     grid_->FillLineComments();
@@ -238,190 +206,6 @@ void EditorWindow::ShowView() {
     lines_->setValue(gintTopLine);
     grid_->update();
     UpdateUndoRedoCommands(true);
-}
-
-void EditorWindow::SelectVisible(VisibleCell cell) {
-    DeselectPresentCell();
-    SelectCell(cell);
-}
-
-void EditorWindow::PopUpMenu() {
-    CellPopupMenu()->popup(QCursor::pos());
-}
-
-void EditorWindow::ContactClick(int slot, Qt::MouseButton button) {
-    const VisibleCell cell{CellKind::Contact, slot};
-    gintEditorCursor = {CellOfSlot(cell), CellIndex(LineOfSlot(cell), 0)};
-    gblnCoilSelected = false;
-    PrepareCellContextMenu();
-    const bool placing = !gblnSimRunning && gintSelTool != kNoTool;
-    if (button == Qt::LeftButton) {
-        SelectVisible(cell);
-        if (placing) {
-            PlaceChosenElement();
-            SelectVisible({gintSelKind, gintSelSlot});
-        }
-        PrepareCellContextMenu();
-    } else if (button == Qt::RightButton) {
-        SelectVisible(cell);
-        PrepareCellContextMenu();
-        PopUpMenu();
-    }
-}
-
-void EditorWindow::CoilClick(int slot, Qt::MouseButton button) {
-    const VisibleCell cell{CellKind::Coil, slot};
-    const bool placing = !gblnSimRunning && gintSelTool != kNoTool;
-    gintEditorCursor = {CellOfSlot(cell), CellIndex(LineOfSlot(cell), 0)};
-    gblnCoilSelected = true;
-    PrepareCellContextMenu();
-    if (button == Qt::LeftButton) {
-        SelectVisible(cell);
-        if (placing) {
-            PlaceChosenElement();
-            SelectVisible({gintSelKind, gintSelSlot});
-        }
-        PrepareCellContextMenu();
-    } else if (button == Qt::RightButton) {
-        SelectVisible(cell);
-        PrepareCellContextMenu();
-        PopUpMenu();
-    }
-}
-
-void EditorWindow::OnCellPressed(const CellHit& hit, Qt::MouseButton button) {
-    if (hit.cell.kind == CellKind::Connection) return;
-    SelectRung(-1);
-    const bool label = hit.zone == CellZone::Label;
-    if (label && ignoreClick_) {
-        ignoreClick_ = false;
-        return;
-    }
-    if (hit.cell.kind == CellKind::Coil) return CoilClick(hit.cell.slot, button);
-    if (hit.zone != CellZone::Body) return ContactClick(hit.cell.slot, button);
-    SelectVisible(hit.cell);
-    if (button != Qt::LeftButton || gblnSimRunning || gintSelTool != kNoTool) {
-        ContactClick(hit.cell.slot, button);
-    } else if (hit.y > 0.4 && hit.y < 0.6 && ToggleJoiningLink(hit.cell.slot)) {
-        SelectVisible(hit.cell);
-    }
-    PrepareCellContextMenu();
-}
-
-void EditorWindow::OnCellReleased(const CellHit& hit, Qt::MouseButton button) {
-    if (hit.cell.kind != CellKind::Connection || button != Qt::LeftButton) return;
-    SelectRung(-1);
-    if (ignoreClick_) {
-        ignoreClick_ = false;
-        if (!gblnSimRunning) SelectVisible(hit.cell);
-        DisableClipboardCommands();
-        return;
-    }
-    if (gblnSimRunning) return;
-    DisableClipboardCommands();
-    SelectVisible(hit.cell);
-    if (ToggleConnection(ZoneOfConnection(hit.x, hit.y))) SelectVisible(hit.cell);
-}
-
-void EditorWindow::OnKey(QKeyEvent* event) {
-    if (InFooterMode()) return;
-    const bool control = event->modifiers() & Qt::ControlModifier;
-    const bool shiftOnly = event->modifiers() == Qt::ShiftModifier;
-    switch (event->key()) {
-        case Qt::Key_Left: NavigateByKey(NavigationKey::Left, control); break;
-        case Qt::Key_Right: NavigateByKey(NavigationKey::Right, control); break;
-        case Qt::Key_Up: NavigateByKey(NavigationKey::Up, control); break;
-        case Qt::Key_Down: NavigateByKey(NavigationKey::Down, control); break;
-        case Qt::Key_PageUp: NavigateByKey(NavigationKey::PageUp, control); break;
-        case Qt::Key_PageDown: NavigateByKey(NavigationKey::PageDown, control); break;
-        case Qt::Key_Home: NavigateByKey(NavigationKey::Home, control); break;
-        case Qt::Key_End: NavigateByKey(NavigationKey::End, control); break;
-        case Qt::Key_Delete:
-            if (gintSelKind == CellKind::Connection) {
-                ClearConnection();
-            } else if (shiftOnly) {
-                DeleteLadderLine();
-            } else {
-                DeleteSelectedElement();
-            }
-            break;
-        case Qt::Key_Insert:
-            if (shiftOnly && gintSelKind != CellKind::Connection) InsertLadderLine();
-            break;
-        case Qt::Key_F4:
-            if (gintSelKind != CellKind::Connection) ShowBlockProperties();
-            break;
-        default: return;
-    }
-    if (gintSelKind == CellKind::Contact || gintSelKind == CellKind::Coil) {
-        if (!gblnSimRunning) PrepareCellContextMenu();
-    }
-}
-
-void EditorWindow::OnLineButton(int row, Qt::MouseButton button) {
-    if (gblnSimRunning || InFooterMode()) return;
-    if (button != Qt::RightButton) DeselectPresentCell();
-    SelectVisible({CellKind::Contact, 3 * row});
-    SelectRung(row);
-    lineButtons_[row]->setChecked(true);
-    PrepareLineContextMenu();
-    if (button == Qt::RightButton) PopUpMenu();
-}
-
-bool EditorWindow::InFooterMode() const {
-    return ActionOf(Command::EditPrintFooter)->isChecked() && footer_->isVisible();
-}
-
-void EditorWindow::ShowControls(bool show) {
-    for (int i = 0; i < std::ssize(footerTexts_); ++i) {
-        if (show) {
-            gstrFooter[i] = ToCodePage(footerTexts_[i]->text());
-        } else {
-            footerTexts_[i]->setText(FromCodePage(gstrFooter[i]));
-        }
-    }
-    lines_->setVisible(show);
-    footer_->setVisible(!show);
-    if (!show) DeselectPresentCell();
-}
-
-void EditorWindow::ShowFooter() {
-    QAction* mode = ActionOf(Command::EditPrintFooter);
-    const bool entering = !footer_->isVisible();
-    if (entering) {
-        SaveCellSelection();
-        SelectRung(-1);
-        RefreshLadderView(Check::Yes);
-        mode->setChecked(true);
-        SetEditCommands(false);
-        for (const Command command : {Command::SimulationEnd, Command::ViewDeviceScreen, Command::ViewComments,
-                                      Command::ViewParameters, Command::Find}) {
-            ActionOf(command)->setEnabled(false);
-        }
-        for (int i = 0; i < kCellMenuItems; ++i) CellItemAction(i)->setVisible(false);
-        for (const Command command : {Command::Undo, Command::Redo, Command::CellItemSeparator}) {
-            ActionOf(command)->setVisible(false);
-        }
-        ladderArea_->setEnabled(false);
-        mode->setEnabled(true);
-        footerPath_->setText(kApplicationName + " -  " + gstrProgramPath);
-        ShowControls(false);
-        emit FooterModeChanged(true);
-    } else {
-        ActionOf(Command::Find)->setEnabled(true);
-        for (const Command command : {Command::Undo, Command::Redo, Command::CellItemSeparator}) {
-            ActionOf(command)->setVisible(true);
-        }
-        ladderArea_->setEnabled(true);
-        SetEditCommands(true);
-        ActionOf(Command::ViewComments)->setEnabled(true);
-        ActionOf(Command::ViewParameters)->setEnabled(true);
-        mode->setChecked(false);
-        ShowControls(true);
-        emit FooterModeChanged(false);
-        grid_->setFocus();
-        RestoreCellSelection();
-    }
 }
 
 void EditorWindow::ApplySymbolStyle() {

@@ -63,7 +63,6 @@ protected:
 
 private:
     void BuildLineBar(QWidget* area);
-    void BuildFooter();
     void ShowView();
     void OnCellPressed(const CellHit& hit, Qt::MouseButton button);
     void OnCellReleased(const CellHit& hit, Qt::MouseButton button);
@@ -77,10 +76,7 @@ private:
     QScrollArea* scroller_ = nullptr;
     QScrollBar* lines_ = nullptr;
     std::array<QToolButton*, kVisibleRows> lineButtons_{};
-    QWidget* footer_ = nullptr;
-    QWidget* footerOk_ = nullptr;
-    std::array<QLineEdit*, 6> footerTexts_{};
-    class QLabel* footerPath_ = nullptr;
+    class FooterPanel* footer_ = nullptr;
     bool ignoreClick_ = false;
     bool firstActivation_ = true;
     Timer scrollTimer_;

@@ -20,6 +20,7 @@ FindWindow::FindWindow(QWidget* parent) : QDialog(parent) {
     category_ = Named<QComboBox>("cmbFind");
     for (const FindCategory& category : FindCategories()) category_->addItem(category.name);
     category_->setCurrentIndex(-1);
+    category_->setMinimumWidth(category_->fontMetrics().horizontalAdvance("RTC") * 3);
     number_ = Named<QLineEdit>("txtFindVal");
     number_->setMaxLength(2);
     number_->setMaximumWidth(48);

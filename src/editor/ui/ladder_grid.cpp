@@ -13,6 +13,8 @@
 #include "core/ladder_program.h"
 #include "editor/cell_edits.h"
 #include "editor/comment_labels.h"
+#include "editor/ui/cell_pointers.h"
+#include "editor/ui/line_comment_box.h"
 #include "platform/code_page.h"
 #include "shell/run_flags.h"
 #include "shell/ui/artwork.h"
@@ -30,52 +32,6 @@ constexpr int kGridAreaHeight = kFirstRowTop + kVisibleRows * kGridHeight + 1;
 
 constexpr std::array kHeaderTexts{Text::Contact1, Text::Connection1, Text::Contact2, Text::Connection2,
                                   Text::Contact3, Text::Connection3, Text::Coil,     Text::Comments};
-
-// A line comment takes these characters: letters, digits, blanks, points and line breaks.
-bool IsLineCommentCharacter(QChar c) {
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u' ' || c == u'.' ||
-           c == u'\n';
-}
-
-QString KeepLineCommentCharacters(const QString& text) {
-    QString lines = text;
-    lines.replace("\r\n", "\n");
-    QString kept;
-    for (const QChar c : lines) {
-        if (IsLineCommentCharacter(c)) kept += c;
-    }
-    return kept;
-}
-
-// A line comment box: typed and pasted text pass the same filter, and nothing enters during a simulation.
-class LineCommentBox final : public QPlainTextEdit {
-public:
-    using QPlainTextEdit::QPlainTextEdit;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        const QString typed = event->text();
-        const bool command = event->modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier);
-        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-        const bool edits = enter || event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete ||
-                           (!command && !typed.isEmpty() && typed.front().isPrint());
-        if (edits && gblnSimRunning) return;
-        if (!command && !enter && typed.size() == 1 && typed.front().isPrint() &&
-            !IsLineCommentCharacter(typed.front())) {
-            return;
-        }
-        if (toPlainText().size() >= kLongestLineComment && (enter || (!typed.isEmpty() && typed.front().isPrint()))) {
-            return;
-        }
-        QPlainTextEdit::keyPressEvent(event);
-    }
-
-    void insertFromMimeData(const QMimeData* source) override {
-        if (gblnSimRunning || !source->hasText()) return;
-        const QString room = KeepLineCommentCharacters(source->text());
-        insertPlainText(room.left(std::max<qsizetype>(0, kLongestLineComment - toPlainText().size())));
-    }
-};
 
 }  // namespace
 
@@ -246,50 +202,4 @@ void LadderGrid::mouseMoveEvent(QMouseEvent* event) {
 
 void LadderGrid::keyPressEvent(QKeyEvent* event) {
     emit KeyPressed(event);
-}
-
-QCursor PointerFor(const std::optional<CellHit>& hit) {
-    static const std::map<QString, QCursor> pointers = [] {
-        std::map<QString, QCursor> made;
-        for (const char* name : {"arrow", "properties", "arrow-coil", "arrow-contact", "horizontal-line",
-                                 "vertical-line", "arrow-not-allowed"}) {
-            made[name] = QCursor(LoadPicture(QString("pointer-") + name, QSize(24, 24)), 2, 2);
-        }
-        return made;
-    }();
-    const bool chosen = gintSelTool != kNoTool;
-    QString name = "arrow";
-    if (hit && !gblnSimRunning) {
-        const int index = CellOfSlot(hit->cell);
-        const Cell element = gintLadderCells[index];
-        const bool middleBand = hit->y > 0.4 && hit->y < 0.6;
-        switch (hit->cell.kind) {
-            case CellKind::Contact:
-                if (chosen) {
-                    name = "arrow-contact";
-                } else if (hit->zone == CellZone::Comment) {
-                    const auto kind = KindOfCode(element);
-                    const bool dialog =
-                        kind && (*kind == ElementKind::A || *kind == ElementKind::C || *kind == ElementKind::P ||
-                                 *kind == ElementKind::T || *kind == ElementKind::TimeSwitch);
-                    name = dialog ? "properties" : "arrow";
-                } else if (middleBand && hit->cell.slot % 3 != 0 &&
-                           (element == kEmptyCell || element == kJoiningLink)) {
-                    name = "horizontal-line";
-                }
-                break;
-            case CellKind::Connection:
-                if (chosen) {
-                    name = "arrow-not-allowed";
-                } else if (hit->x > 0.4 && hit->x < 0.6) {
-                    name = "vertical-line";
-                } else if (middleBand) {
-                    name = "horizontal-line";
-                }
-                break;
-            case CellKind::Coil: name = chosen ? "arrow-coil" : "arrow"; break;
-            case CellKind::None: break;
-        }
-    }
-    return pointers.at(name);
 }

@@ -69,6 +69,3 @@ private:
     std::array<QPlainTextEdit*, kVisibleRows> comments_{};
     bool filling_ = false;
 };
-
-// The pointer that a cell shows for what a click there would do.
-QCursor PointerFor(const std::optional<CellHit>& hit);

@@ -161,6 +161,8 @@ void ToolboxWindow::BuildList(QVBoxLayout* panel) {
         labels_[row]->setCursor(QCursor(LoadPicture("pointer-properties", QSize(24, 24)), 2, 2));
         comments_[row] = Named<QLineEdit>(Indexed("Text1", row));
         comments_[row]->setFixedHeight(kRowHeight);
+        // Wide enough for the comment of a typical element; longer ones scroll inside the box.
+        comments_[row]->setMinimumWidth(comments_[row]->fontMetrics().averageCharWidth() * 24);
         comments_[row]->setContextMenuPolicy(Qt::NoContextMenu);
         FilterComment(comments_[row]);
         connect(comments_[row], &QLineEdit::textChanged, this, [this, row](const QString& text) {

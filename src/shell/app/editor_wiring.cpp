@@ -2,11 +2,11 @@
 // commands reach the editor's operations.
 #include <QApplication>
 #include <QClipboard>
-#include <QDockWidget>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QToolBar>
 
+#include "blocks/block_kind.h"
+#include "blocks/ui/block_dialogs.h"
+#include "core/file_commands.h"
 #include "editor/clipboard_text.h"
 #include "editor/editor_view.h"
 #include "editor/startup_program.h"
@@ -30,32 +30,13 @@ void CutOrCopy(bool cut) {
     if (const auto text = PerformCutCopy(cut, ClipboardForm())) QApplication::clipboard()->setText(*text);
 }
 
-// Where the main window has a workspace the editor and the toolbox are its child windows; else they share its
-// central area, the toolbox docked at the right.
-void PlaceWindows(MainWindow& window, EditorWindow* editor, ToolboxWindow* toolbox) {
-    if (auto* area = qobject_cast<QMdiArea*>(window.centralWidget())) {
-        area->addSubWindow(editor, Qt::FramelessWindowHint)->showMaximized();
-        area->addSubWindow(toolbox, Qt::Tool)->show();
-        return;
-    }
-    window.setCentralWidget(editor);
-    auto* dock = new QDockWidget(toolbox->windowTitle(), &window);
-    dock->setObjectName("Form2Dock");
-    dock->setFeatures(QDockWidget::DockWidgetClosable);
-    dock->setWidget(toolbox);
-    window.addDockWidget(Qt::RightDockWidgetArea, dock);
-    QObject::connect(ActionOf(Command::ViewToolbox), &QAction::toggled, dock, &QDockWidget::setVisible);
-    QObject::connect(dock, &QDockWidget::visibilityChanged, ActionOf(Command::ViewToolbox),
-                     [dock](bool) { ActionOf(Command::ViewToolbox)->setChecked(dock->isVisible()); });
-}
-
 // In the footer mode the ladder is a page: the toolbox, the error list and the toolbar make way, and come back as they
 // were.
 void HideAroundFooter(MainWindow& window, bool on) {
     static QList<QWidget*> hidden;
     if (on) {
         hidden.clear();
-        for (const char* name : {"Form2Dock", "Form2", "error_form", "toolbarMain"}) {
+        for (const char* name : {"toolboxDock", "errorDock", "toolbarMain"}) {
             auto* widget = window.findChild<QWidget*>(name);
             if (widget && widget->isVisible()) {
                 hidden << widget;
@@ -73,7 +54,8 @@ void HideAroundFooter(MainWindow& window, bool on) {
 void ConnectEditor(MainWindow& window) {
     auto* editor = new EditorWindow;
     auto* toolbox = new ToolboxWindow;
-    PlaceWindows(window, editor, toolbox);
+    window.PlaceEditor(editor);
+    window.PlaceToolbox(toolbox);
 
     const auto on = [&window](Command command, auto operation) {
         QObject::connect(ActionOf(command), &QAction::triggered, &window, operation);
@@ -94,9 +76,27 @@ void ConnectEditor(MainWindow& window) {
     QObject::connect(editor, &EditorWindow::FooterModeChanged, &window,
                      [&window](bool footer) { HideAroundFooter(window, footer); });
 
-    LoadStartupProgram(QApplication::arguments().value(1));
+    // The properties of a block open its dialog; the soft text message editor is not connected yet.
+    QObject::connect(&TheEditorEvents(), &EditorEvents::BlockPropertiesRequested, &window, [](int code, int block) {
+        const auto kind = KindOfCode(static_cast<Cell>(code));
+        for (const BlockKindInfo& info : kBlockKinds) {
+            if (kind && info.element == *kind) return OpenBlockDialog(info.kind, block);
+        }
+    });
+
+    // A program that New, Open or Device > PC put in place is shown from line 1, with its first contact selected.
+    const auto showNewProgram = [editor, toolbox] {
+        ShowStartupProgram();
+        toolbox->OpenToolBar();
+        editor->ContactClick(0, Qt::LeftButton);
+        UpdateUndoRedoCommands(true);
+    };
+    QObject::connect(&TheFileEvents(), &FileEvents::ProgramReplaced, editor, showNewProgram);
+    QObject::connect(&TheFileEvents(), &FileEvents::OpenEnded, editor, &EditorWindow::DisableUntilOpened);
+    QObject::connect(editor, &EditorWindow::ProgramFileDropped, &window,
+                     [](const QString& path) { OpenLadderFile(path); });
+
+    // The start-up has read the program of the command line, if any, before the windows were made.
     EditorWindow::LoadViewModeSetting();
-    toolbox->OpenToolBar();
-    editor->ContactClick(0, Qt::LeftButton);
-    UpdateUndoRedoCommands(true);
+    showNewProgram();
 }

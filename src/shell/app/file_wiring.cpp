@@ -1,7 +1,9 @@
-// The File commands and what the main window shows after one of them replaced or renamed the program.
+// The File commands, the save and the new program of Device > PC, and what the main window shows after one of them
+// replaced or renamed the program.
 #include <QApplication>
 #include <QDockWidget>
 
+#include "comm/comm_dialogs.h"
 #include "core/file_commands.h"
 #include "shell/app/main_window.h"
 #include "shell/app/wiring.h"
@@ -17,6 +19,10 @@ void ConnectFileCommands(MainWindow& window) {
     on(Command::FileSaveAs, [] { SaveProgramFile(true); });
     on(Command::FileSend, [] { SendLadderByMail(); });
     on(Command::FileExit, [&window] { window.close(); });
+
+    // Device > PC saves and replaces the program through the same commands; a failed save stops it.
+    TheCommDialogs().saveProgram = [] { return SaveProgramFile(false) == SaveResult::Saved; };
+    TheCommDialogs().newProgram = [] { NewLadderProgram(); };
 
     QObject::connect(&TheFileEvents(), &FileEvents::IdentityChanged, &window,
                      [&window] { window.setWindowTitle(MainWindowCaption()); });

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "platform/termination.h"
 #include "platform/ui/desktop_user.h"
 #include "platform/user.h"
 #include "shell/app/main_window.h"
@@ -29,7 +30,16 @@ int main(int argc, char* argv[]) {
     DesktopUser user;
     SetUser(&user);
 
+    // A request that comes while the program starts is answered as soon as its main window is there.
+    MainWindow* shown = nullptr;
+    bool closeRequested = false;
+    OnTerminationRequest([&] {
+        closeRequested = true;
+        if (shown) shown->close();
+    });
     const auto window = StartProgram(QApplication::arguments());
     if (!window) return 1;
+    shown = window.get();
+    if (closeRequested) QMetaObject::invokeMethod(shown, &QWidget::close, Qt::QueuedConnection);
     return QApplication::exec();
 }

@@ -85,6 +85,13 @@ constexpr PrintChoice kPrintChoices[]{
     {"Comments", Text::CounterColumnComments, Command::PrintComments},
 };
 
+// The Print button can be pressed while one of its printouts can run.
+void EnablePrintButton() {
+    bool any = false;
+    for (const PrintChoice& choice : kPrintChoices) any = any || ActionOf(choice.command)->isEnabled();
+    ActionOf(Command::Print)->setEnabled(any);
+}
+
 QMenu* MakePrintDropDown(QWidget* owner) {
     auto* menu = Named<QMenu>("printDropDown", owner);
     for (const PrintChoice& choice : kPrintChoices) {
@@ -94,8 +101,10 @@ QMenu* MakePrintDropDown(QWidget* owner) {
         QAction* target = ActionOf(choice.command);
         QObject::connect(item, &QAction::triggered, target, &QAction::trigger);
         QObject::connect(target, &QAction::enabledChanged, item, &QAction::setEnabled);
+        QObject::connect(target, &QAction::enabledChanged, menu, &EnablePrintButton);
         item->setEnabled(target->isEnabled());
     }
+    EnablePrintButton();
     return menu;
 }
 

@@ -46,12 +46,14 @@ MainWindow::MainWindow()
     setWindowIcon(LoadIcon("zorsoft"));
     SetHelpTopic(this, HelpTopic::Introduction);
     setGeometry(LoadMainWindowPlace());
+    KeepOnScreen(this);  // a place stored on a larger screen
     setDockOptions(QMainWindow::AnimatedDocks);
     // The toolbox runs the whole height; the error list stays under the editor.
     setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
     setCorner(Qt::TopRightCorner, Qt::RightDockWidgetArea);
 
     errorDock_->setWidget(errorList_);
+    errorList_->installEventFilter(this);
     errorDock_->setWindowTitle(errorList_->windowTitle());
     toolboxDock_->hide();
     PlaceEditor(Named<QWidget>("editorPlace"));
@@ -61,9 +63,13 @@ MainWindow::MainWindow()
 
     // The commands are connected before menus and toolbar listen to them, so that the ones nobody answers show.
     new Commands(this);
-    ConnectBlocks(*this);
     ConnectFileCommands(*this);
     ConnectShell(*this);
+    ConnectBlocks(*this);
+    ConnectComm(*this);
+    ConnectMessages(*this);
+    ConnectSimulation(*this);
+    ConnectFirmware(*this);
     ConnectEditor(*this);
     ConnectDevsim(*this);
     DisableUnconnectedCommands();
@@ -90,6 +96,10 @@ void MainWindow::PlaceEditor(QWidget* editor) {
 
 void MainWindow::PlaceToolbox(QWidget* toolbox) {
     toolboxDock_->setWidget(toolbox);
+    // The toolbox keeps the width that its layout asks for, so that its comment boxes stay readable beside the
+    // editor, however wide the window.
+    toolbox->ensurePolished();
+    toolboxDock_->setMinimumWidth(toolbox->sizeHint().width());
     toolboxDock_->setWindowTitle(toolbox->windowTitle());
     toolboxDock_->setVisible(ActionOf(Command::ViewToolbox)->isChecked());
 }
@@ -109,6 +119,17 @@ void MainWindow::DisableUnconnectedCommands() {
         if (action->isSeparator() || !action->isVisible() || action == ActionOf(Command::Print)) continue;
         if (!ActionProbe::IsAnswered(*action)) action->setEnabled(false);
     }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Whoever hides or shows the error list (the View menu, a simulation, the print-footer mode), its dock and the
+    // check mark of View > Program Errors follow.
+    if (watched == errorList_ && (event->type() == QEvent::HideToParent || event->type() == QEvent::ShowToParent)) {
+        const bool shown = event->type() == QEvent::ShowToParent;
+        errorDock_->setVisible(shown);
+        ActionOf(Command::ViewErrors)->setChecked(shown);
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

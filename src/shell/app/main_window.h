@@ -32,6 +32,7 @@ public:
     void DisableUnconnectedCommands();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -1,16 +1,16 @@
-// The commands of the shell itself: the View toggles of the child windows and the toolbar, the model dialog, Stop,
-// the USB cable check, the manual and the About box.
+// The commands of the shell itself: the View toggles of the child windows and the toolbar, the model dialog, the
+// USB cable check, the manual and the About box.
 #include <QDockWidget>
 #include <QProcess>
 #include <QToolBar>
 
+#include "core/ui/error_list_window.h"
 #include "core/ui/model_dialog.h"
 #include "platform/folders.h"
 #include "platform/user.h"
 #include "shell/app/about_box.h"
 #include "shell/app/main_window.h"
 #include "shell/app/wiring.h"
-#include "shell/run_flags.h"
 #include "shell/settings.h"
 #include "shell/ui/commands.h"
 
@@ -38,7 +38,7 @@ void ConnectShell(MainWindow& window) {
     const auto on = [&window](Command command, auto operation) {
         QObject::connect(ActionOf(command), &QAction::triggered, &window, operation);
     };
-    QObject::connect(ActionOf(Command::ViewErrors), &QAction::toggled, window.ErrorDock(), &QDockWidget::setVisible);
+    QObject::connect(ActionOf(Command::ViewErrors), &QAction::toggled, window.ErrorList(), &QWidget::setVisible);
     QObject::connect(ActionOf(Command::ViewToolbox), &QAction::toggled, &window, [&window](bool shown) {
         if (window.ToolboxDock()->widget()) window.ToolboxDock()->setVisible(shown);
     });
@@ -46,7 +46,6 @@ void ConnectShell(MainWindow& window) {
         if (auto* toolbar = window.findChild<QToolBar*>("toolbarMain")) toolbar->setVisible(shown);
     });
     on(Command::ConfigModel, [&window] { ModelDialog::ShowModal(&window); });
-    on(Command::SimulationEnd, [] { RequestSimulationStop(); });
     on(Command::InstallUsbDrivers, [] { CheckUsbCable(); });
     on(Command::HelpContents, [] { TheUser().ShowHelp(HelpTopic::Introduction); });
     on(Command::HelpAbout, [&window] { AboutBox::ShowModal(&window); });

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QEventLoop>
 #include <QLabel>
 #include <QScreen>
 
@@ -55,6 +56,10 @@ SplashWindow::SplashWindow(QWidget* owner) : QDialog(owner, Qt::SplashScreen), s
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     setCursor(Qt::WaitCursor);
+}
+
+void SplashWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
     splashTimer_.StartOnce(SplashTime());
 }
 
@@ -73,6 +78,15 @@ void SplashWindow::ShowModal(QWidget* owner) {
     if (const QScreen* screen = owner ? owner->screen() : QApplication::primaryScreen()) {
         splash.move(screen->availableGeometry().center() - splash.rect().center());
     }
-    splash.exec();
+    // Showing the window may already run its timer, so the wait begins only if it is still open.
+    bool closed = false;
+    QEventLoop wait;
+    connect(&splash, &QDialog::finished, &wait, [&] {
+        closed = true;
+        wait.quit();
+    });
+    splash.setModal(true);
+    splash.show();
+    if (!closed) wait.exec();
     if (owner) owner->unsetCursor();
 }

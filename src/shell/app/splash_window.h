@@ -16,6 +16,7 @@ public:
     static void ShowModal(QWidget* owner);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 

@@ -5,7 +5,11 @@
 class MainWindow;
 
 void ConnectFileCommands(MainWindow& window);
-void ConnectBlocks(MainWindow& window);
 void ConnectShell(MainWindow& window);
+void ConnectBlocks(MainWindow& window);
+void ConnectComm(MainWindow& window);
+void ConnectMessages(MainWindow& window);
+void ConnectSimulation(MainWindow& window);
+void ConnectFirmware(MainWindow& window);
 void ConnectEditor(MainWindow& window);
 void ConnectDevsim(MainWindow& window);

@@ -5,7 +5,7 @@
 
 void ScaleFormToScreen(QWidget* window) {
     const QScreen* screen = window->screen();
-    if (!screen) return;
+    if (!screen || window->isMaximized() || window->isFullScreen()) return;
     const QRect free = screen->availableGeometry();
     const QSize frame = window->frameGeometry().size() - window->geometry().size();
     const QSize largest = free.size() - frame;

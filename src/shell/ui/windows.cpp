@@ -4,6 +4,8 @@
 #include <QLayout>
 #include <QMainWindow>
 
+#include "shell/ui/screen_fit.h"
+
 namespace {
 
 constexpr auto kHelpTopic = "helpTopic";
@@ -32,6 +34,27 @@ void FinishDialog(QDialog* dialog, const QString& objectName, HelpTopic topic) {
     dialog->setObjectName(objectName);
     SetHelpTopic(dialog, topic);
     dialog->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    KeepOnScreen(dialog);
+}
+
+namespace {
+
+// Fits a window to its screen each time it is shown, once its size is known.
+class ScreenKeeper : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) ScaleFormToScreen(static_cast<QWidget*>(watched));
+        return false;
+    }
+};
+
+}  // namespace
+
+void KeepOnScreen(QWidget* window) {
+    window->installEventFilter(new ScreenKeeper(window));
 }
 
 BusyPointer::BusyPointer() {

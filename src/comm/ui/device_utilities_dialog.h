@@ -1,0 +1,62 @@
+// `frmDeviceUtilities`: Run and Stop of the device, its password and its backlight mode.
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+
+#include "core/device_image.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+class DeviceUtilitiesDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit DeviceUtilitiesDialog(QWidget* parent = nullptr);
+
+protected:
+    void reject() override;
+
+private:
+    enum class PasswordMode { Set, Remove };
+
+    void EnableUtilityControls(bool enable);
+    void ShowPasswordFields(bool show);
+    bool TransferSettingsRecord(DeviceSettings& record, bool read);
+    // The port check, the probe with Try Again, then the operation's own step.
+    void RunDeviceAccess(bool disablesWindow, const std::function<void()>& ownStep);
+    void OpenPasswordEntries(PasswordMode mode);
+    void ConfirmPasswordEntries();
+    bool SetNewPassword();
+    bool RemoveDevicePassword();
+    void SetMode();
+    void SetBacklightMode();
+    void FocusSelected(QLineEdit* entry);
+
+    QLabel* lblNewPassword;
+    QLineEdit* txtNewPass;
+    QLabel* lblConfirmPassword;
+    QLineEdit* txtConfirmPass;
+    QLabel* lblOldPassword;
+    QLineEdit* txtOldPass;
+    QPushButton* SetPasswordButton;
+    QPushButton* RemovePassswordButton;
+    QPushButton* OKPasswordButton;
+    QPushButton* CancelPasswordButton;
+    QRadioButton* OptAuto;
+    QRadioButton* optOn;
+    QRadioButton* optOff;
+    QPushButton* SetModeButton;
+    QPushButton* btnDeviceStart;
+    QPushButton* btnDeviceStop;
+    QPushButton* Command1;
+    QPushButton* Command3;
+
+    DeviceSettings readRecord_{};
+    PasswordMode mode_ = PasswordMode::Set;
+    bool entriesOpen_ = false;
+};

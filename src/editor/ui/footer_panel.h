@@ -1,0 +1,29 @@
+// The footer panel `Picture1` of the print-footer mode: the six fields that every printed page carries, the program's
+// path, and the OK button that ends the mode.
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+
+class FooterPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit FooterPanel(QWidget* parent = nullptr);
+
+    // The boxes show the program's footer texts; StoreTexts writes them back, as the printout relies on.
+    void ShowTexts();
+    void StoreTexts();
+    void ShowProgramPath(const QString& path);
+
+signals:
+    void OkPressed();
+
+private:
+    std::array<QLineEdit*, 6> texts_{};
+    QLabel* path_ = nullptr;
+};

@@ -1,0 +1,89 @@
+// The words in which the 13 timer modes are written, for one timer in one evaluation: its trigger and reset groups,
+// its clock, its elapsed time and its output. Time is the monotonic clock in seconds, read afresh at each start and
+// each advance, so a timer neither drifts after days nor jumps when the PC's clock is set.
+#pragma once
+
+#include "platform/clock.h"
+#include "simulation/scan_state.h"
+
+class TimerWords {
+public:
+    explicit TimerWords(int timer)
+        : t_(timer),
+          trigger_(DrivingGroup(kTriggerMap, timer)),
+          reset_(DrivingGroup(kResetMap, timer)),
+          state(gintTimerState[timer]),
+          elapsed(gsngTimerElapsed[timer]),
+          baseChanged(gblnTimerBaseChanged[timer]),
+          presetChanged(gblnTimerPresetChanged[timer]),
+          rearm(gintTimerRearm[timer]),
+          released(gintTimerReleased[timer]) {}
+
+    bool HasTrigger() const { return IsGroupNumber(trigger_); }
+    // A timer without a trigger coil never sees its trigger on.
+    bool TriggerOn() const { return IsGroupOn(trigger_); }
+    bool RisingEdge() const { return IsRisingEdge(trigger_); }
+    bool Reset() const { return IsGroupOn(reset_); }
+
+    void Start() const { gsngTimerStart[t_] = Now(); }
+    void Advance(double preset) const {
+        const double running = Now() - gsngTimerStart[t_];
+        elapsed = running >= preset ? preset : running;
+    }
+    bool Reached(double preset) const { return elapsed >= preset; }
+    // Modes L and M time only until their elapsed time passes a preset that was lowered under it.
+    void AdvanceUnlessPast(double preset) const {
+        if (!(elapsed > preset)) Advance(preset);
+    }
+
+    void Output(bool on) const { SetElementState(ElementKind::T, t_, on); }
+    bool OutputOn() const { return IsElementOn(ElementKind::T, t_); }
+    void ClearFlags() const { baseChanged = presetChanged = false; }
+
+    double P1() const { return gsngTimerPreset1[t_]; }
+    double P2() const { return gsngTimerPreset2[t_]; }
+
+    static double Now() { return InSeconds(MonotonicTime()); }
+
+private:
+    static constexpr int kTriggerMap = CoilMapIndex(ElementKind::T, CoilFunction::Trigger);
+    static constexpr int kResetMap = CoilMapIndex(ElementKind::T, CoilFunction::Reset);
+
+    int t_;
+    Entry trigger_;
+    Entry reset_;
+
+public:
+    std::int16_t& state;
+    double& elapsed;
+    bool& baseChanged;
+    bool& presetChanged;
+    bool& rearm;
+    bool& released;
+};
+
+// State 0 of modes C and D: the trigger starts the timer, after a re-arm only on a new rising edge.
+inline void StartOnTriggerOrEdge(const TimerWords& w) {
+    if (!w.rearm) {
+        if (w.TriggerOn()) {
+            w.state = 1;
+            w.Start();
+        }
+    } else if (w.RisingEdge()) {
+        w.state = 1;
+        w.Start();
+        w.rearm = false;
+    }
+    w.Output(false);
+    w.elapsed = 0;
+    w.ClearFlags();
+}
+
+// A new time base stops the timer, and it waits for a new rising edge.
+inline bool StopOnNewBase(const TimerWords& w) {
+    if (!w.baseChanged) return false;
+    w.baseChanged = false;
+    w.state = 0;
+    w.rearm = true;
+    return true;
+}

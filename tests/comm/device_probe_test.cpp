@@ -1,0 +1,130 @@
+#include "comm/device_probe.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "comm/comm_dialogs.h"
+#include "comm/modbus_link.h"
+#include "comm/probe_state.h"
+#include "comm/ui/comm_error_dialog.h"
+#include "relay_fixture.h"
+#include "shell/settings.h"
+
+namespace {
+
+class Probe : public RelayTest {
+protected:
+    Probe() {
+        TheCommDialogs().communicationError = [this] {
+            ++dialogsShown;
+            CommErrorDialog::ShowModal();
+        };
+    }
+
+    // Presses a button of the communication-error dialog once it is open, when the condition holds.
+    void PressWhenOpen(
+        const char* button, std::function<bool()> when = [] { return true; }) {
+        auto* watch = new QTimer;
+        QObject::connect(watch, &QTimer::timeout, [watch, button, when] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog || dialog->objectName() != "frmCommunicationErrorMsg" || !when()) return;
+            watch->deleteLater();
+            dialog->findChild<QPushButton*>(button)->click();
+        });
+        watch->start(0);
+    }
+
+    std::vector<int> AddressesAsked() const {
+        std::vector<int> addresses;
+        for (const QByteArray& request : relay->Requests()) addresses.push_back(static_cast<std::uint8_t>(request[0]));
+        return addresses;
+    }
+
+    QString ConfigText() const {
+        QFile file(home.File("Config.ini"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+    }
+
+    int dialogsShown = 0;
+};
+
+TEST_F(Probe, ADeviceAtTheConfiguredIdAnswersAtOnce) {
+    EXPECT_TRUE(ReachDevice());
+    EXPECT_EQ(AddressesAsked(), std::vector<int>{254});
+    EXPECT_FALSE(QFile::exists(home.File("Config.ini")));
+}
+
+TEST_F(Probe, AFallbackIdThatAnswersIsAdoptedAndSaved) {
+    gbytModbusId = 5;
+    const Duration start = MonotonicTime();
+    EXPECT_TRUE(ReachDevice());
+    // The answer comes from another address than the configured one, so each attempt is heard and none is valid.
+    EXPECT_EQ(AddressesAsked(), (std::vector<int>{5, 5, 5, 254, 254, 254}));
+    EXPECT_GE(MonotonicTime() - start, 3 * kReplyTimeout);  // three silent attempts, without pauses
+    EXPECT_LT(MonotonicTime() - start, 3 * kReplyTimeout + 3 * 2 * kFrameGap);
+    EXPECT_EQ(gbytModbusId, 254);
+    EXPECT_TRUE(ConfigText().contains("ModbusID:= 254"));
+    EXPECT_TRUE(user.Messages().empty());
+}
+
+TEST_F(Probe, TheDefaultIdIsAskedTwiceBeforeIdOne) {
+    Device().modbusId = 1;
+    EXPECT_TRUE(ReachDevice());
+    EXPECT_EQ(AddressesAsked(), (std::vector<int>{254, 254, 254, 254, 254, 254, 1, 1, 1}));
+    EXPECT_EQ(gbytModbusId, 1);
+}
+
+TEST_F(Probe, TheScanFindsADeviceUnderAnyId) {
+    Device().modbusId = 100;
+    PressWhenOpen("btScanModbusID");
+    EXPECT_TRUE(ReachDevice());
+    EXPECT_EQ(dialogsShown, 1);
+    EXPECT_EQ(user.Texts(), QStringList{"ModBus ID modified\r\nDevice ModBus ID =100"});
+    EXPECT_EQ(gbytModbusId, 100);
+    EXPECT_TRUE(ConfigText().contains("ModbusID:= 100"));
+    // 9 silent pings for each of the three steps, then IDs 2 to 100 once each.
+    EXPECT_EQ(relay->Requests().size(), 9u + 99u);
+}
+
+TEST_F(Probe, CancellingTheScanEndsItAtOnceAndQuietly) {
+    Device().modbusId = 200;
+    PressWhenOpen("btScanModbusID");
+    PressWhenOpen("btScanCancel", [] {
+        auto* id = QApplication::activeModalWidget()->findChild<QLineEdit*>("txtModbusTrialID");
+        return id && id->text() == "10";
+    });
+    EXPECT_FALSE(ReachDevice());
+    EXPECT_TRUE(user.Messages().empty());
+    EXPECT_LE(relay->Requests().size(), 9u + 10u);
+    EXPECT_FALSE(gblnProbing || gblnScanning || gblnCommCancel);
+}
+
+TEST_F(Probe, AFruitlessScanLetsTheActionFailOnItsOwn) {
+    Device().modbusId = 250;
+    PressWhenOpen("btScanModbusID");
+    EXPECT_TRUE(ReachDevice());
+    EXPECT_TRUE(user.Messages().empty());
+    EXPECT_EQ(relay->Requests().size(), 9u + 246u);
+}
+
+TEST_F(Probe, TryAgainChecksThePortAndProbesAgain) {
+    Device().modbusId = 100;
+    PressWhenOpen("btTryAgain");
+    PressWhenOpen("btCancel", [this] { return dialogsShown == 2; });
+    EXPECT_FALSE(ReachDevice());
+    EXPECT_EQ(dialogsShown, 2);
+    EXPECT_EQ(relay->Requests().size(), 18u);
+    EXPECT_TRUE(user.Messages().empty());
+}
+
+TEST_F(Probe, AnExceptionDuringTheProbeIsAnInvalidReply) {
+    relay->Inject({.kind = FaultKind::Refuse, .reply = 1});
+    EXPECT_FALSE(ReachDevice());
+    EXPECT_EQ(user.Texts(), QStringList{"Invalid reponse from device."});
+    EXPECT_EQ(dialogsShown, 0);
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+// The firmware update window driven as the user drives it: Browse, Start, Stop, the close box and Esc, against the
+// stand-in relay.
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+
+#include "comm/serial_port.h"
+#include "firmware/ui/update_firmware_window.h"
+#include "update_fixture.h"
+
+namespace {
+
+class UpdateWindow : public UpdateFixture {
+protected:
+    void SetUp() override {
+        UpdateFixture::SetUp();
+        window = std::make_unique<UpdateFirmwareWindow>();
+        window->show();
+        QObject::connect(Find<QProgressBar>("prgBar"), &QProgressBar::valueChanged,
+                         [this](int value) { shownProgress.push_back(value); });
+    }
+    void TearDown() override {
+        gstrBaudText = "9600";
+        TheSerialPort().ApplySettings();
+    }
+
+    template <typename Control>
+    Control* Find(const char* name) const {
+        auto* control = window->findChild<Control*>(name);
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+    void Click(const char* button) const { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
+    bool Enabled(const char* button) const { return Find<QPushButton>(button)->isEnabled(); }
+    QString Shows(const char* control) const {
+        if (auto* label = window->findChild<QLabel*>(control)) return label->text();
+        return Find<QLineEdit>(control)->text();
+    }
+
+    void Browse(const std::string& bytes) {
+        const QString path = home.File("new.kvrt");
+        WriteFile(path, bytes);
+        user.ChooseFile(path);
+        Click("BrowseBinFile");
+    }
+
+    bool Idle() const {
+        return Enabled("WriteHexFileButton") && !Enabled("StopButton") && Enabled("BrowseBinFile") &&
+               Enabled("Command1") && Find<QProgressBar>("prgBar")->isHidden();
+    }
+
+    std::unique_ptr<UpdateFirmwareWindow> window;
+    std::vector<int> shownProgress;
+};
+
+TEST_F(UpdateWindow, WholeUpdateThroughTheWindow) {
+    Device(1);
+    const std::string image = PatternImage(1024 + 240 * 30);
+    Browse(Type1File(image, {.date = {21, 6, 12}, .time = {9, 5, 30}, .version = "05.02.001"}));
+    EXPECT_EQ(Shows("lblVersion"), "05.02.001");
+    EXPECT_EQ(Shows("lblDateTime"), "21/6/12 9:5:30");
+    EXPECT_EQ(ReadFile(home.File("KVRT.bin")), image);
+    ASSERT_TRUE(Enabled("WriteHexFileButton"));
+
+    Click("WriteHexFileButton");
+    EXPECT_EQ(user.Texts().back(), "Successful!");
+    EXPECT_EQ(relay->Type1Flash(1024, std::ssize(image)), image.substr(1024));
+    EXPECT_TRUE(Idle());
+    // The bar moved block by block while the window was busy.
+    EXPECT_GE(shownProgress.size(), 30u);
+    EXPECT_TRUE(std::ranges::is_sorted(shownProgress.begin() + 1, shownProgress.end() - 1));
+}
+
+TEST_F(UpdateWindow, StopEndsTheUpdateAndTheWindowIsIdleAgain) {
+    Device(2).Misbehave({Request::Write, 20, Fault::Stop});
+    relay->OnStop([this] { Click("StopButton"); });
+    Browse(Type2File(Type2Payload()));
+    Click("WriteHexFileButton");
+    EXPECT_EQ(user.Texts().back(), "Unable to write into program memory. See help for more detail.");
+    EXPECT_FALSE(user.Texts().contains("Successful!"));
+    EXPECT_EQ(relay->Requests().back(), Request::Write);
+    EXPECT_TRUE(Idle());
+}
+
+TEST_F(UpdateWindow, CloseBoxDuringAnUpdateActsAsStop) {
+    Device(1).Misbehave({Request::Erase, 1, Fault::Stop});
+    relay->OnStop([this] { window->close(); });
+    Browse(Type1File(PatternImage(3000)));
+    Click("WriteHexFileButton");
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(user.Texts().back(), "Failed to erase program memory. Try again.\r\nSee help for more detail.");
+    EXPECT_TRUE(Idle());
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(UpdateWindow, FileInTheProgramFolderIsNamedButNotYetAccepted) {
+    WriteFile(home.File("b.kvrt"), Type1File(PatternImage(3000)));
+    WriteFile(home.File("a.kvrt"), Type1File(PatternImage(3000)));
+    UpdateFirmwareWindow opened;
+    EXPECT_EQ(opened.findChild<QLineEdit*>("txtBinFile")->text(), "a.kvrt");
+    EXPECT_FALSE(opened.findChild<QPushButton*>("WriteHexFileButton")->isEnabled());
+    EXPECT_EQ(opened.findChild<QLabel*>("lblVersion")->text(), "");
+}
+
+TEST_F(UpdateWindow, RefusedIdEmptiesTheChoice) {
+    Device(1);
+    Browse(Type1File(PatternImage(3000), {.id = {1, 0, 0, 0}}));
+    ASSERT_EQ(user.Messages().size(), 1u);
+    EXPECT_TRUE(user.Texts().front().startsWith("Selected .KVRT files's Firmware Version is 05.02.001."));
+    EXPECT_EQ(user.Messages().front().help, HelpTopic::Compatibility);
+    EXPECT_EQ(Shows("txtBinFile"), "");
+    EXPECT_EQ(Shows("lblVersion"), "");
+    EXPECT_FALSE(Enabled("WriteHexFileButton"));
+}
+
+TEST_F(UpdateWindow, CancelledChoiceChangesNothing) {
+    Device(1);
+    Browse(Type1File(PatternImage(3000)));
+    user.CancelFileChoice();
+    Click("BrowseBinFile");
+    EXPECT_EQ(Shows("lblVersion"), "05.02.001");
+    EXPECT_TRUE(Enabled("WriteHexFileButton"));
+}
+
+TEST_F(UpdateWindow, OtherLineSettingsSendNothing) {
+    Device(1);
+    Browse(Type1File(PatternImage(3000)));
+    gstrBaudText = "4800";
+    TheSerialPort().ApplySettings();
+    Click("WriteHexFileButton");
+    EXPECT_TRUE(user.Texts().back().startsWith("Change Comm Port settings on both Device and Application Software"));
+    EXPECT_TRUE(relay->Requests().empty());
+    EXPECT_TRUE(Idle());
+}
+
+}  // namespace

@@ -1,0 +1,298 @@
+// The main window: each command reaches its operation, the commands of later parts rest, the child windows are
+// arranged and toggled, F1 finds its topic, and the close asks, saves and stores the window's place.
+#include "shell/app/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QDockWidget>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+#include "comm/comm_dialogs.h"
+#include "core/error_list.h"
+#include "core/file_commands.h"
+#include "core/ladder_program.h"
+#include "core/program_events.h"
+#include "core/ui/error_list_window.h"
+#include "platform/folders.h"
+#include "platform/user_settings.h"
+#include "shell/app/help_key.h"
+#include "shell/app/status_panels.h"
+#include "shell/run_flags.h"
+#include "shell/settings.h"
+#include "shell/texts.h"
+#include "shell/ui/commands.h"
+#include "support/recording_user.h"
+#include "support/temp_home.h"
+#include "support/test_clock.h"
+
+namespace {
+
+// Runs the command, which opens a modal window, closes that window and gives its name.
+QString NameOfModalOpenedBy(Command command) {
+    QString name;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
+            name = modal->objectName();
+            modal->close();
+        }
+    });
+    watch.start(5);
+    ActionOf(command)->trigger();
+    return name;
+}
+
+class MainWindowTest : public testing::Test {
+protected:
+    void SetUp() override { NewLadderProgram(); }
+    void TearDown() override {
+        DeleteLadderSideFiles(gstrProgramPath);
+        ResetLadderProgram();
+        gblnProgramModified = false;
+        gblnSimRunning = false;
+        ResetConfig();
+    }
+    static void Run(Command command) { ActionOf(command)->trigger(); }
+
+    TempHome home;
+    RecordingUser user;
+    MainWindow window;
+};
+
+}  // namespace
+
+TEST_F(MainWindowTest, EachShellCommandReachesItsOperation) {
+    gblnProgramModified = true;
+    user.Answer(Answer::Cancel);
+    Run(Command::FileNew);
+    EXPECT_EQ(user.Texts().value(0), "Do you want to save the changes you made?");
+    gblnProgramModified = false;
+
+    user.ChooseFile(home.File("saved.k47"));
+    Run(Command::FileSave);
+    EXPECT_EQ(gstrProgramTitle, "saved.k47");
+    EXPECT_EQ(window.windowTitle(), MainWindowCaption());
+
+    user.ChooseFile(home.File("other.k47"));
+    Run(Command::FileSaveAs);
+    EXPECT_EQ(gstrProgramTitle, "other.k47");
+
+    user.ChooseFile(home.File("saved.k47"));
+    Run(Command::FileOpen);
+    EXPECT_EQ(gstrProgramTitle, "saved.k47");
+
+    Run(Command::HelpContents);
+    EXPECT_EQ(user.HelpShown(), std::vector{HelpTopic::Introduction});
+
+    EXPECT_EQ(NameOfModalOpenedBy(Command::ConfigModel), "config_form");
+    EXPECT_EQ(NameOfModalOpenedBy(Command::HelpAbout), "about_form");
+
+    user.Clear();
+    Run(Command::InstallUsbDrivers);
+    ASSERT_EQ(user.Messages().size(), 1u);
+    EXPECT_EQ(user.Messages()[0].help, HelpTopic::UsbCable);
+    EXPECT_EQ(gintUsbDriverValue, 1);
+}
+
+TEST_F(MainWindowTest, SendWithoutAMailProgramSaysSoAndLeavesTheAttachment) {
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", home.Path().toLocal8Bit());  // no xdg-email in it
+    Run(Command::FileSend);
+    qputenv("PATH", path);
+    EXPECT_EQ(user.Texts(), QStringList{"Unable to complete the current operation."});
+    EXPECT_TRUE(QFile::exists(DataFile(kAttachmentName)));
+}
+
+TEST_F(MainWindowTest, SendGivesTheMailProgramTheAttachment) {
+    // Stand-ins for the desktop's tools: a mail program is set, and the compose call is written down.
+    const QString calls = home.File("calls.txt");
+    const auto script = [&](const QString& name, const QString& body) {
+        QFile file(home.File(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(("#!/bin/sh\n" + body + "\n").toUtf8());
+        file.setPermissions(file.permissions() | QFile::ExeOwner);
+    };
+    script("xdg-mime", "echo mail.desktop");
+    script("xdg-email", "printf '%s\\n' \"$@\" > '" + calls + ".part' && mv '" + calls + ".part' '" + calls + "'");
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", home.Path().toLocal8Bit() + ":" + path);
+    Run(Command::FileSend);
+    qputenv("PATH", path);
+
+    EXPECT_TRUE(user.Messages().empty());
+    for (int i = 0; i < 500 && !QFile::exists(calls); ++i) QTest::qWait(10);
+    QFile file(calls);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList arguments = QString::fromUtf8(file.readAll()).split('\n');
+    EXPECT_TRUE(arguments.contains("Your message subject"));
+    EXPECT_EQ(arguments.value(arguments.indexOf("--attach") + 1), DataFile(kAttachmentName));
+}
+
+TEST_F(MainWindowTest, CommandsOfLaterPartsRestUntilTheyAreConnected) {
+    for (const Command command : {Command::PrintShort, Command::PrintDetail, Command::PrintParameters,
+                                  Command::PrintComments, Command::DeviceSimulator}) {
+        EXPECT_FALSE(ActionOf(command)->isEnabled()) << ActionOf(command)->objectName().toStdString();
+    }
+    EXPECT_FALSE(ActionOf(Command::Print)->isEnabled()) << "no printout can run yet";
+    ActionOf(Command::PrintShort)->setEnabled(true);
+    EXPECT_TRUE(ActionOf(Command::Print)->isEnabled());
+    for (const Command command : {Command::FileNew, Command::FileOpen, Command::FileSave, Command::FileExit,
+                                  Command::ConfigModel, Command::HelpContents, Command::HelpAbout}) {
+        EXPECT_TRUE(ActionOf(command)->isEnabled()) << ActionOf(command)->objectName().toStdString();
+    }
+}
+
+TEST_F(MainWindowTest, MenusAndToolbarFollowTheCommandTable) {
+    QStringList menus;
+    for (const QAction* item : window.menuBar()->actions()) menus << item->menu()->objectName();
+    EXPECT_EQ(menus, (QStringList{"mnuFile", "mnuEdit", "mnuView", "mnuConfig", "mnuSimulation", "mnuTransfer",
+                                  "mnuOptionS", "mnuHelp"}));
+    QStringList buttons;
+    for (const QAction* item : window.findChild<QToolBar*>("toolbarMain")->actions()) {
+        buttons << (item->isSeparator() ? "|" : item->objectName());
+    }
+    EXPECT_EQ(buttons.join(' '),
+              "mnuFileNew mnuFileOpen mnuFileSave | mnuPrint | mnuEditCut mnuEditCopy mnuEditPaste | mnuEditUndo "
+              "mnuEditRedo | mnuEditFind | mnuSimulateWithPC mnuSimulateWithPLC mnuSimulationEnd | mnuViewParameters "
+              "| mnuTransferProg mnuTransferDeviceClock | mnuHelpContents");
+}
+
+TEST_F(MainWindowTest, TheViewMenuHidesAndShowsTheErrorListAndTheToolbar) {
+    window.show();
+    gErrorRows.clear();
+    AddErrorRow({.line = 3, .place = ErrorPlace::Coil, .text = "No coil"});
+    window.ErrorList()->ShowErrorRows();
+
+    Run(Command::ViewErrors);
+    EXPECT_FALSE(window.ErrorDock()->isVisible());
+    Run(Command::ViewErrors);
+    EXPECT_TRUE(window.ErrorDock()->isVisible());
+    EXPECT_EQ(window.ErrorList()->Grid()->rowCount(), 1) << "the rows come back with the window";
+
+    // A simulation hides the list by its own name; the menu follows.
+    window.findChild<QWidget*>("error_form")->hide();
+    EXPECT_FALSE(ActionOf(Command::ViewErrors)->isChecked());
+    EXPECT_FALSE(window.ErrorDock()->isVisible());
+    window.findChild<QWidget*>("error_form")->show();
+    EXPECT_TRUE(ActionOf(Command::ViewErrors)->isChecked());
+
+    Run(Command::ViewToolbar);
+    EXPECT_FALSE(window.findChild<QToolBar*>("toolbarMain")->isVisible());
+
+    // New shows the error list again, whatever the user had hidden.
+    Run(Command::ViewErrors);
+    NewProgramCommand();
+    EXPECT_TRUE(ActionOf(Command::ViewErrors)->isChecked());
+    EXPECT_TRUE(window.ErrorDock()->isVisible());
+}
+
+TEST_F(MainWindowTest, TheChildWindowsAreArrangedAroundTheEditor) {
+    auto* editor = new QWidget;
+    auto* toolbox = new QWidget;
+    window.PlaceEditor(editor);
+    window.PlaceToolbox(toolbox);
+    window.resize(1024, 768);
+    window.show();
+    QApplication::processEvents();
+
+    const QRect ladder(editor->mapTo(&window, QPoint()), editor->size());
+    const QRect errors(window.ErrorDock()->geometry());
+    const QRect tools(window.ToolboxDock()->geometry());
+    EXPECT_LE(ladder.bottom(), errors.top()) << "the error list is under the editor";
+    EXPECT_LE(ladder.right(), tools.left()) << "the toolbox is on the right";
+    EXPECT_LE(errors.right(), tools.left()) << "the toolbox runs the whole height";
+    EXPECT_GT(ladder.height(), errors.height());
+
+    Run(Command::ViewToolbox);
+    QApplication::processEvents();
+    EXPECT_FALSE(window.ToolboxDock()->isVisible());
+    EXPECT_GT(editor->width(), ladder.width()) << "the editor takes the room of the toolbox";
+}
+
+TEST_F(MainWindowTest, F1OpensTheTopicOfTheMenuItemOrTheWindow) {
+    window.show();
+    window.ErrorList()->Grid()->setFocus();
+    QTest::keyClick(window.ErrorList()->Grid(), Qt::Key_F1);
+    EXPECT_EQ(user.HelpShown(), std::vector{HelpTopic::ErrorList});
+
+    auto* print = window.findChild<QMenu*>("mnuPrint");
+    // As the printouts do once they are connected.
+    for (const Command command : {Command::PrintDetail, Command::PrintComments}) ActionOf(command)->setEnabled(true);
+    print->popup(QPoint());
+    print->setActiveAction(ActionOf(Command::PrintDetail));
+    EXPECT_EQ(HelpTopicForKeyAt(print), HelpTopic::Printing);
+    print->setActiveAction(ActionOf(Command::PrintComments));
+    EXPECT_EQ(HelpTopicForKeyAt(print), HelpTopic::Introduction);
+    print->close();
+    EXPECT_EQ(HelpTopicForKeyAt(window.findChild<QMenu*>("mnuTransfer")), HelpTopic::Transfer);
+}
+
+TEST_F(MainWindowTest, ClosingAsksSavesAndStoresTheRestoredPlace) {
+    window.setGeometry(120, 90, 700, 600);  // the editor and the toolbox need some 520 pixels of height
+    window.showMaximized();
+    gblnProgramModified = true;
+    user.Answer(Answer::Cancel);
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.isVisible());
+
+    user.Answer(Answer::No);
+    EXPECT_TRUE(window.close());
+    EXPECT_FALSE(QFile::exists(DataFile(kExitCopyName)));
+    EXPECT_EQ(ReadUserSetting("Settings", "MainWidth", 0), 700 * 15);
+    EXPECT_EQ(ReadUserSetting("Settings", "MainLeft", 0), window.normalGeometry().left() * 15);
+}
+
+TEST_F(MainWindowTest, ClosingDuringASimulationAsksFirst) {
+    gblnSimRunning = true;
+    user.Answer(Answer::No);
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(gblnSimRunning);
+    user.Answer(Answer::Yes);
+    EXPECT_TRUE(window.close());
+    EXPECT_FALSE(gblnSimRunning);
+    EXPECT_TRUE(QFile::exists(DataFile(kExitCopyName)));
+}
+
+TEST(MainWindowPlace, AFirstStartUsesTheDefaultPlace) {
+    TempHome home;
+    RecordingUser user;
+    MainWindow window;
+    EXPECT_EQ(window.geometry(), QRect(1000 / 15, 1000 / 15, 6500 / 15, 6500 / 15));
+}
+
+TEST(StatusPanelsTest, ShowTheModelAndTheTimeOfDay) {
+    TestClock clock;
+    RecordingUser user;
+    MainWindow window;
+    EXPECT_EQ(window.Panels()->ModelText(), GetText(Text::DcModelName));
+    EXPECT_EQ(window.Panels()->TimeText(), "08:00");
+    gintPlcModel = kAcModel;
+    emit TheProgramEvents().ModelShown();
+    EXPECT_EQ(window.Panels()->ModelText(), GetText(Text::AcModelName));
+    gintPlcModel = kDcModel;
+    clock.Advance(61s);
+    EXPECT_EQ(window.findChild<QLabel*>("sbTime")->text(), "08:01");
+}
+
+TEST_F(MainWindowTest, DeviceToPcSavesAndStartsOverThroughTheFileCommands) {
+    user.CancelFileChoice();
+    EXPECT_FALSE(TheCommDialogs().saveProgram());
+    QDir().mkpath(home.File("blocked.k47"));  // a folder where the file should go
+    user.ChooseFile(home.File("blocked.k47"));
+    EXPECT_FALSE(TheCommDialogs().saveProgram()) << "a failed save stops the transfer";
+    user.ChooseFile(home.File("before-transfer.k47"));
+    EXPECT_TRUE(TheCommDialogs().saveProgram());
+    EXPECT_EQ(gstrProgramTitle, "before-transfer.k47");
+
+    gintPlcModel = kAcModel;
+    TheCommDialogs().newProgram();
+    EXPECT_EQ(gstrProgramTitle, kUntitledTitle);
+    EXPECT_FALSE(HoldsLadderLock(home.File("before-transfer.k47")));
+}
