@@ -3,11 +3,13 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QPointer>
+#include <QShortcutEvent>
 
 #include "devsim/simulator_command.h"
 #include "platform/files.h"
 #include "shell/app/main_window.h"
 #include "shell/texts.h"
+#include "shell/ui/commands.h"
 #include "simulator_fixture.h"
 
 TEST_F(SimulatorTest, TheMainWindowTakesTheDevicesEditsBeforeItAsksToSave) {
@@ -34,4 +36,22 @@ TEST_F(SimulatorTest, TheMainWindowTakesTheDevicesEditsBeforeItAsksToSave) {
     EXPECT_EQ(user.Messages().back().text, GetText(Text::AskSaveChanges));
     EXPECT_EQ(gintLadderCells[1], kOperandBase + 2) << "the program holds the device's I2";
     EXPECT_TRUE(gblnProgramModified);
+}
+
+TEST_F(SimulatorTest, NoShortcutOfTheMainWindowActsWhileTheSimulatorIsOpen) {
+    MainWindow main;
+    QAction* find = ActionOf(Command::Find);
+    int found = 0;
+    QObject::connect(find, &QAction::triggered, [&] { ++found; });
+    const auto pressShortcut = [find] {
+        QShortcutEvent press(find->shortcut(), 0);
+        QCoreApplication::sendEvent(find, &press);
+    };
+    QPointer<DeviceSimulatorWindow> simulator = OpenDeviceSimulator();
+    ASSERT_FALSE(simulator.isNull());
+    pressShortcut();
+    EXPECT_EQ(found, 0);
+    simulator->close();
+    pressShortcut();
+    EXPECT_EQ(found, 1) << "the shortcut acts again once the simulator closed";
 }
