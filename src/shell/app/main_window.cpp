@@ -72,6 +72,7 @@ MainWindow::MainWindow()
     ConnectFirmware(*this);
     ConnectEditor(*this);
     ConnectPrinting(*this);
+    ConnectDevsim(*this);
     DisableUnconnectedCommands();
     BuildMenus(*this);
     BuildToolbar(*this);

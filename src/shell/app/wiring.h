@@ -13,3 +13,4 @@ void ConnectSimulation(MainWindow& window);
 void ConnectFirmware(MainWindow& window);
 void ConnectEditor(MainWindow& window);
 void ConnectPrinting(MainWindow& window);
+void ConnectDevsim(MainWindow& window);

@@ -1,0 +1,33 @@
+#include "devsim/simulator_command.h"
+
+#include <QPointer>
+
+#include "core/compiler.h"
+#include "devsim/device_simulator_window.h"
+
+namespace {
+
+QPointer<DeviceSimulatorWindow> gSimulator;
+
+}  // namespace
+
+DeviceSimulatorWindow* OpenDeviceSimulator(DevemuLibrary& library) {
+    if (gSimulator) return nullptr;
+    if (FindNumBlocksUsed() && HasProgramErrors()) return nullptr;
+    auto* window = new DeviceSimulatorWindow(library);
+    if (!window->Open()) {
+        window->close();
+        return nullptr;
+    }
+    gSimulator = window;
+    window->showMaximized();
+    return window;
+}
+
+DeviceSimulatorWindow* OpenSimulatorWindow() {
+    return gSimulator;
+}
+
+void CloseDeviceSimulator() {
+    if (gSimulator) gSimulator->close();
+}

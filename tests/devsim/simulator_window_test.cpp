@@ -1,0 +1,283 @@
+// The window over the real library: keys, switches and lamps on the base unit and a module, the analog controls,
+// a rung entered on the device coming back into the program, and the failures of the binding.
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTest>
+
+#include "core/checker.h"
+#include "core/device_image.h"
+#include "devsim/display_capture.h"
+#include "devsim/panel_controls.h"
+#include "devsim/simulator_command.h"
+#include "devsim/unit_picture.h"
+#include "editor/undo_store.h"
+#include "simulator_fixture.h"
+
+namespace {
+
+class SimulatorWindow : public SimulatorTest {
+protected:
+    ~SimulatorWindow() override {
+        if (window) window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void OpenWindow(DevemuLibrary& library = TheDevemuLibrary()) {
+        window = new DeviceSimulatorWindow(library);
+        ASSERT_TRUE(window->Open()) << user.Texts().join('\n').toStdString();
+        window->show();
+        Step(4);  // the start-up repaints, then the steps
+        ASSERT_TRUE(window->IsStepping());
+    }
+    void Step(int steps = 1) { clock.Advance(steps * 50ms); }
+    template <typename Widget>
+    Widget* Find(const QString& name) const {
+        auto* widget = window->findChild<Widget*>(name);
+        EXPECT_NE(widget, nullptr) << name.toStdString();
+        return widget;
+    }
+    // The PC key, held for a step and released.
+    void Press(int qtKey, int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            QTest::keyPress(Find<QWidget>("picCorvo"), Qt::Key(qtKey));
+            Step();
+            QTest::keyRelease(Find<QWidget>("picCorvo"), Qt::Key(qtKey));
+            Step();
+        }
+    }
+    void ChooseRun() {
+        Press(Qt::Key_Down);
+        Press(Qt::Key_Return);  // RUN
+        Press(Qt::Key_Return);  // CONTINUE
+    }
+    void Click(const QString& name) {
+        Find<QAbstractButton>(name)->click();
+        Step();
+    }
+    bool Lit(const QString& name) const { return Find<BenchLamp>(name)->IsLit(); }
+
+    QPointer<DeviceSimulatorWindow> window;
+};
+
+}  // namespace
+
+TEST_F(SimulatorWindow, RunChosenByKeysSwitchesTheLampsOfTheBaseUnitAndAModule) {
+    Load({Rung("I1").Coil("Q1"), Rung("J2").Coil("U3")});
+    gintExtModules = {1, 0, 0};
+    OpenWindow();
+    EXPECT_TRUE(Find<QWidget>("picExtA")->isVisibleTo(window));
+    EXPECT_FALSE(Find<QWidget>("picExtB")->isVisibleTo(window));
+    ChooseRun();
+
+    Click("chkInputBase(0)");
+    EXPECT_TRUE(Lit("picBaseOuput(0)"));
+    EXPECT_FALSE(Lit("picBaseOuput(1)"));
+    Click("chkInput_ExtA(1)");
+    EXPECT_TRUE(Lit("picOutputs_ExtA(2)"));
+    EXPECT_TRUE(window->Panel().State(Unit::ExtA).LampOn(2)) << "the module's LED follows its lamp";
+    Click("chkInputBase(0)");
+    EXPECT_FALSE(Lit("picBaseOuput(0)"));
+    EXPECT_TRUE(Lit("picOutputs_ExtA(2)"));
+}
+
+TEST_F(SimulatorWindow, Inputs7And8FollowTheirAnalogControlsOnTheDcModel) {
+    Load({Rung("I7").Coil("Q1")});
+    OpenWindow();
+    ChooseRun();
+    auto* spin = Find<QScrollBar>("scrVolt_Base(0)");
+    auto* label = Find<QLabel>("lblVolt_Base(0)");
+    EXPECT_TRUE(spin->isVisibleTo(window));
+    EXPECT_EQ(label->text(), "0000");
+
+    Click("chkInputBase(6)");
+    EXPECT_EQ(label->text(), "1023") << "switching the input on takes the top of the range";
+    EXPECT_EQ(spin->value(), 0) << "the bar's value is the maximum less the shown value";
+    EXPECT_TRUE(Lit("picBaseOuput(0)"));
+
+    spin->setValue(kAnalogMax - 408);  // the lower arrow down to 408
+    Step();
+    EXPECT_EQ(label->text(), "0408");
+    EXPECT_FALSE(Find<QAbstractButton>("chkInputBase(6)")->isChecked());
+    EXPECT_FALSE(Lit("picBaseOuput(0)"));
+}
+
+TEST_F(SimulatorWindow, TheAcModelHasNoAnalogControls) {
+    gintPlcModel = kAcModel;
+    OpenWindow();
+    for (const char* name : {"scrVolt_Base(0)", "scrVolt_Base(1)", "lblVolt_Base(0)"}) {
+        EXPECT_FALSE(Find<QWidget>(name)->isVisibleTo(window)) << name;
+    }
+}
+
+TEST_F(SimulatorWindow, ARungEnteredOnTheDeviceComesBackIntoTheProgram) {
+    NameProgram("conveyor.k47");
+    ResetUndoRedo();
+    OpenWindow();
+    Press(Qt::Key_Return);    // PROGRAM
+    Press(Qt::Key_Return);    // EDIT
+    Press(Qt::Key_Insert);    // I1 on the first contact
+    Press(Qt::Key_Right, 4);  // past the number, to the coil
+    Press(Qt::Key_Insert);    // Q1, direct, joined to the contact
+    Press(Qt::Key_Escape);
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Return);  // SAVE & EXIT
+    Step(40);               // the notice "SAVING DATA"
+    window->close();
+
+    EXPECT_EQ(gintLadderCells[0], OpenCode(ElementKind::I));
+    EXPECT_EQ(gintLadderCells[kCoilElementColumn], OpenCode(ElementKind::Q));
+    EXPECT_TRUE(gblnProgramModified);
+    EXPECT_TRUE(TheUndoStore().CanUndoMore());
+    EXPECT_FALSE(QFile::exists(home.File("conveyor.LAD")));
+    EXPECT_TRUE(user.Messages().empty()) << user.Texts().join('\n').toStdString();
+}
+
+TEST_F(SimulatorWindow, ClosingWithoutEditsLeavesTheProgramAsItWas) {
+    Load({Rung("I1").Coil("Q1")});
+    const auto cells = gintLadderCells;
+    OpenWindow();
+    ChooseRun();
+    window->close();
+    EXPECT_EQ(gintLadderCells, cells);
+    EXPECT_FALSE(gblnProgramModified);
+}
+
+TEST_F(SimulatorWindow, AnUnreadableImageAtClosingIsReportedAndChangesNothing) {
+    NameProgram("mixer.k47");
+    Load({Rung("I1").Coil("Q1")});
+    gintExtModules = {0, 1, 0};
+    const ProgramSnapshot before = TakeSnapshot();
+    OpenWindow();
+    QFile::resize(home.File("mixer.LAD"), 100);
+    window->close();
+    ASSERT_EQ(user.Messages().size(), 1u);
+    EXPECT_EQ(user.Messages()[0].icon, Icon::Critical);
+    EXPECT_EQ(gintLadderCells, before.cells);
+    EXPECT_EQ(gintExtModules, before.modules);
+    EXPECT_FALSE(gblnProgramModified);
+}
+
+TEST_F(SimulatorWindow, AMissingLibraryOrExportIsToldAndTheMainWindowComesBack) {
+    QMainWindow main;
+    auto* file = new QMenu(&main);
+    file->setObjectName("mnuFile");
+    NameProgram("press.k47");
+    for (const QString& path : {QString("/nonexistent/libDevemu.so"), QString("libm.so.6")}) {
+        user.Clear();
+        DevemuLibrary library(path);
+        auto* failed = new DeviceSimulatorWindow(library);
+        QPointer<DeviceSimulatorWindow> watch = failed;
+        EXPECT_FALSE(failed->Open());
+        failed->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(watch.isNull());
+        ASSERT_EQ(user.Messages().size(), 1u) << path.toStdString();
+        EXPECT_EQ(user.Messages()[0].icon, Icon::Critical);
+        EXPECT_FALSE(user.Messages()[0].text.isEmpty());
+        EXPECT_TRUE(file->menuAction()->isEnabled());
+        EXPECT_FALSE(QFile::exists(home.File("press.LAD")));
+    }
+}
+
+TEST_F(SimulatorWindow, TheMainWindowRestsWhileTheSimulatorIsOpen) {
+    QMainWindow main;
+    auto* options = new QMenu(&main);
+    options->setObjectName("mnuOptionS");
+    auto* ladder = new QWidget(&main);
+    ladder->setObjectName("Picture4");
+    OpenWindow();
+    EXPECT_FALSE(options->menuAction()->isEnabled());
+    EXPECT_FALSE(ladder->isEnabled());
+    window->close();
+    EXPECT_TRUE(options->menuAction()->isEnabled());
+    EXPECT_TRUE(ladder->isEnabled());
+}
+
+TEST_F(SimulatorWindow, OpeningAndClosingAgainAndAgainLeavesNothingBehind) {
+    Load({Rung("I1").Coil("Q1")});
+    const int windowsBefore = QApplication::topLevelWidgets().size();
+    for (int round = 0; round < 20; ++round) {
+        DeviceSimulatorWindow* opened = OpenDeviceSimulator();
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(OpenDeviceSimulator(), nullptr) << "one window at a time";
+        window = opened;
+        Step(2);
+        CloseDeviceSimulator();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(window.isNull());
+        EXPECT_EQ(OpenSimulatorWindow(), nullptr);
+    }
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), windowsBefore);
+}
+
+TEST_F(SimulatorWindow, AProgramWithErrorsDoesNotOpen) {
+    Load({Rung("-").And("I2").Coil("Q1")});  // a joining link cannot stand first
+    CheckProgram();
+    EXPECT_EQ(OpenDeviceSimulator(), nullptr);
+    ASSERT_EQ(user.Messages().size(), 1u);
+    EXPECT_TRUE(user.Messages()[0].text.startsWith("Few errors have been noticed"));
+}
+
+TEST_F(SimulatorWindow, TheDisplayShowsTheFourLinesOfTheMainMenu) {
+    OpenWindow();
+    Step(24);  // two whole repaint cycles
+    const DisplayCapture* display = nullptr;
+    for (auto* capture : window->findChildren<UnitPicture*>()) {
+        if (capture->objectName() == "picCorvo") display = capture->Display();
+    }
+    ASSERT_NE(display, nullptr);
+    for (int line = 0; line < 4; ++line) {
+        int dots = 0;
+        for (int row = line * 8; row < line * 8 + 8; ++row) {
+            for (int column = kFirstDisplayColumn; column < kFirstDisplayColumn + kVisibleDisplayColumns; ++column) {
+                dots += display->DotOn(column, row);
+            }
+        }
+        EXPECT_GT(dots, 20) << "line " << line;
+    }
+}
+
+TEST_F(SimulatorWindow, ALaterOpeningStartsTheDeviceAtTheFirstTick) {
+    OpenWindow();
+    window->close();
+    window = new DeviceSimulatorWindow;
+    ASSERT_TRUE(window->Open());
+    EXPECT_FALSE(window->IsStepping());
+    Step(0);
+    clock.Advance(20ms);
+    EXPECT_TRUE(window->IsStepping());
+    EXPECT_FALSE(window->IsStarting());
+}
+
+TEST_F(SimulatorWindow, ANarrowScreenScrollsThePanelByItsTwoBars) {
+    OpenWindow();
+    auto* horizontal = Find<QScrollBar>("hsbDeviceSimulation");
+    auto* vertical = Find<QScrollBar>("vsbDeviceSimulation");
+    auto* board = Find<QWidget>("picDeviceSimulation");
+    const bool narrow = window->screen()->size().width() < 1024;
+    EXPECT_EQ(horizontal->isVisibleTo(window), narrow);
+    EXPECT_EQ(vertical->isVisibleTo(window), narrow);
+    horizontal->setValue(2);
+    EXPECT_EQ(board->x(), -3240 / 15) << "the last position shifts the panel by 3240 twips";
+    horizontal->setValue(1);
+    EXPECT_EQ(board->x(), -3239 / 15) << "the middle position leaves it within a twip";
+    horizontal->setValue(0);
+    EXPECT_EQ(board->x(), 0);
+    vertical->setValue(2);
+    EXPECT_EQ(board->y(), -3240 / 15);
+}
+
+TEST_F(SimulatorWindow, AQuickTapReachesTheDevice) {
+    Load({Rung("I1").Coil("Q1")});
+    OpenWindow();
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Return, Qt::Key_Return}) {  // RUN, CONTINUE
+        QTest::keyClick(Find<QWidget>("picCorvo"), key);  // pressed and released between two steps
+        Step(2);
+    }
+    Click("chkInputBase(0)");
+    EXPECT_TRUE(Lit("picBaseOuput(0)"));
+}
