@@ -25,7 +25,7 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    # Relative paths let the worktrees of one repository share their results.
+    # Relative paths let separate checkouts of the tree share their results.
     set(CMAKE_CXX_COMPILER_LAUNCHER
         ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
