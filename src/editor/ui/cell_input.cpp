@@ -20,10 +20,11 @@ void EditorWindow::PopUpMenu() {
     CellPopupMenu()->popup(QCursor::pos());
 }
 
-void EditorWindow::ContactClick(int slot, Qt::MouseButton button) {
-    const VisibleCell cell{CellKind::Contact, slot};
+// A click on a contact or a coil selects it, places the element chosen in the toolbox (left button) or opens the
+// cell menu (right button).
+void EditorWindow::ClickCell(const VisibleCell& cell, Qt::MouseButton button) {
     gintEditorCursor = {CellOfSlot(cell), CellIndex(LineOfSlot(cell), 0)};
-    gblnCoilSelected = false;
+    gblnCoilSelected = cell.kind == CellKind::Coil;
     PrepareCellContextMenu();
     const bool placing = !gblnSimRunning && gintSelTool != kNoTool;
     if (button == Qt::LeftButton) {
@@ -40,24 +41,12 @@ void EditorWindow::ContactClick(int slot, Qt::MouseButton button) {
     }
 }
 
+void EditorWindow::ContactClick(int slot, Qt::MouseButton button) {
+    ClickCell({CellKind::Contact, slot}, button);
+}
+
 void EditorWindow::CoilClick(int slot, Qt::MouseButton button) {
-    const VisibleCell cell{CellKind::Coil, slot};
-    const bool placing = !gblnSimRunning && gintSelTool != kNoTool;
-    gintEditorCursor = {CellOfSlot(cell), CellIndex(LineOfSlot(cell), 0)};
-    gblnCoilSelected = true;
-    PrepareCellContextMenu();
-    if (button == Qt::LeftButton) {
-        SelectVisible(cell);
-        if (placing) {
-            PlaceChosenElement();
-            SelectVisible({gintSelKind, gintSelSlot});
-        }
-        PrepareCellContextMenu();
-    } else if (button == Qt::RightButton) {
-        SelectVisible(cell);
-        PrepareCellContextMenu();
-        PopUpMenu();
-    }
+    ClickCell({CellKind::Coil, slot}, button);
 }
 
 void EditorWindow::OnCellPressed(const CellHit& hit, Qt::MouseButton button) {

@@ -29,6 +29,7 @@ public:
     // Clicks on a contact or coil with a mouse button, as the cells' handlers make them.
     void ContactClick(int slot, Qt::MouseButton button);
     void CoilClick(int slot, Qt::MouseButton button);
+    void ClickCell(const VisibleCell& cell, Qt::MouseButton button);
 
     // Enters the print-footer mode, or leaves it when it is on.
     void ShowFooter();
