@@ -71,7 +71,13 @@ void RunTextWindow::ShowForSimulation(bool withDevice) {
     adjustSize();
     if (const QMainWindow* main = FindMainWindow()) {
         const QRect frame = main->frameGeometry();
-        move(frame.right() - width() - kRightMargin, kTop);
+        QPoint place(frame.right() - width() - kRightMargin, kTop);
+        // Beside the ladder where the main window is wide enough, else below it, so that the live cells stay in view.
+        if (const auto* ladder = main->findChild<QWidget*>("HScroll1"); ladder && ladder->isVisible()) {
+            const QRect shown(ladder->mapToGlobal(QPoint(0, 0)), ladder->size());
+            if (place.x() <= shown.right()) place = {std::max(frame.left(), place.x()), shown.bottom() + 1};
+        }
+        move(place);
     }
 }
 
