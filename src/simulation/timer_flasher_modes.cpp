@@ -18,12 +18,7 @@ void EvaluateFlasher(int t, int firstPhase) {
             w.ClearFlags();
             return;
         case 1:
-            if (w.baseChanged) {
-                w.baseChanged = false;
-                w.state = 0;
-                w.rearm = false;
-                return;
-            }
+            if (IdleOnNewBase(w)) return;
             w.Output(true);
             w.Advance(w.P1());
             if (w.Reached(w.P1())) {

@@ -166,12 +166,7 @@ void EvaluateTimerModeG(int t) {
             w.ClearFlags();
             return;
         case 1:
-            if (w.baseChanged) {
-                w.baseChanged = false;
-                w.state = 0;
-                w.rearm = false;
-                return;
-            }
+            if (IdleOnNewBase(w)) return;
             w.Advance(w.P1());
             if (w.Reached(w.P1())) {
                 w.Output(false);

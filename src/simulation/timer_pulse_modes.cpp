@@ -4,15 +4,6 @@
 
 namespace {
 
-// A new time base in the first phase stops the timer; it starts again on the trigger's level.
-bool IdleOnNewBase(const TimerWords& w) {
-    if (!w.baseChanged) return false;
-    w.baseChanged = false;
-    w.state = 0;
-    w.rearm = false;
-    return true;
-}
-
 void GoToResetState(const TimerWords& w) {
     w.state = 3;
     w.elapsed = 0;

@@ -87,3 +87,12 @@ inline bool StopOnNewBase(const TimerWords& w) {
     w.rearm = true;
     return true;
 }
+
+// A new time base stops the timer, and it starts again on the trigger's level.
+inline bool IdleOnNewBase(const TimerWords& w) {
+    if (!w.baseChanged) return false;
+    w.baseChanged = false;
+    w.state = 0;
+    w.rearm = false;
+    return true;
+}
