@@ -12,16 +12,11 @@ TestClock::~TestClock() {
 }
 
 void TestClock::Schedule(Timer& timer, Duration interval) {
-    Cancel(timer);
-    due_.push_back({&timer, now_ + interval, interval});
+    due_.Add(timer, now_ + interval, interval);
 }
 
 void TestClock::Cancel(Timer& timer) {
-    std::erase_if(due_, [&](const Due& due) { return due.timer == &timer; });
-}
-
-std::vector<TestClock::Due>::iterator TestClock::NextDue() {
-    return std::ranges::min_element(due_, {}, &Due::at);
+    due_.Remove(timer);
 }
 
 void TestClock::MoveTo(Duration moment) {
@@ -42,12 +37,9 @@ void TestClock::MoveTo(Duration moment) {
 
 void TestClock::Advance(Duration duration) {
     const Duration end = now_ + duration;
-    while (!due_.empty() && NextDue()->at <= end) {
-        const auto due = NextDue();
-        Timer* timer = due->timer;
-        MoveTo(due->at);
-        due->at += due->interval;
-        timer->Tick();  // a one-shot timer cancels itself
+    for (auto next = due_.NextAt(); next && *next <= end; next = due_.NextAt()) {
+        MoveTo(*next);
+        due_.FireNext();
     }
     MoveTo(end);
 }
@@ -56,9 +48,6 @@ void TestClock::Pump(Duration longestSleep) {
     QCoreApplication::processEvents();
     if (!jumps_ || longestSleep <= 0ms) return;
     const Duration limit = now_ + longestSleep;
-    if (!due_.empty() && NextDue()->at <= limit) {
-        Advance(NextDue()->at - now_);
-    } else {
-        Advance(longestSleep);
-    }
+    const auto next = due_.NextAt();
+    Advance(next && *next <= limit ? *next - now_ : longestSleep);
 }

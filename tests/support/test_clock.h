@@ -2,9 +2,8 @@
 // jumps to the next timer that is due, so a wait for a time-out ends at once and at the exact moment.
 #pragma once
 
-#include <vector>
-
 #include "platform/clock.h"
+#include "support/due_timers.h"
 
 class TestClock final : public Clock {
 public:
@@ -28,17 +27,10 @@ public:
     void Pump(Duration longestSleep) override;
 
 private:
-    struct Due {
-        Timer* timer;
-        Duration at;
-        Duration interval;
-    };
-
     void MoveTo(Duration moment);
-    std::vector<Due>::iterator NextDue();
 
     Duration now_{};
     LocalTime local_;
-    std::vector<Due> due_;
+    DueTimers due_;
     bool jumps_ = true;
 };

@@ -23,16 +23,11 @@ LineClock::~LineClock() {
 }
 
 void LineClock::Schedule(Timer& timer, Duration interval) {
-    Cancel(timer);
-    due_.push_back({&timer, now_ + interval, interval});
+    due_.Add(timer, now_ + interval, interval);
 }
 
 void LineClock::Cancel(Timer& timer) {
-    std::erase_if(due_, [&](const Due& due) { return due.timer == &timer; });
-}
-
-std::vector<LineClock::Due>::iterator LineClock::NextDue() {
-    return std::ranges::min_element(due_, {}, &Due::at);
+    due_.Remove(timer);
 }
 
 void LineClock::DrainLine() {
@@ -51,12 +46,9 @@ void LineClock::DrainLine() {
 void LineClock::Advance(Duration duration) {
     const Duration end = now_ + duration;
     DrainLine();
-    while (!due_.empty() && NextDue()->at <= end) {
-        const auto due = NextDue();
-        Timer* timer = due->timer;
-        now_ = std::max(now_, due->at);
-        due->at += due->interval;
-        timer->Tick();  // a one-shot timer cancels itself
+    for (auto next = due_.NextAt(); next && *next <= end; next = due_.NextAt()) {
+        now_ = std::max(now_, *next);
+        due_.FireNext();
         DrainLine();
     }
     now_ = std::max(now_, end);
@@ -66,9 +58,6 @@ void LineClock::Pump(Duration longestSleep) {
     DrainLine();
     if (longestSleep <= 0ms) return;
     const Duration limit = now_ + longestSleep;
-    if (!due_.empty() && NextDue()->at <= limit) {
-        Advance(NextDue()->at - now_);
-    } else {
-        Advance(longestSleep);
-    }
+    const auto next = due_.NextAt();
+    Advance(next && *next <= limit ? *next - now_ : longestSleep);
 }

@@ -3,9 +3,8 @@
 // always beats a time-out, and a time-out that nothing beats ends at once and at its exact moment.
 #pragma once
 
-#include <vector>
-
 #include "platform/clock.h"
+#include "support/due_timers.h"
 
 class LineClock final : public Clock {
 public:
@@ -25,16 +24,9 @@ public:
     void Pump(Duration longestSleep) override;
 
 private:
-    struct Due {
-        Timer* timer;
-        Duration at;
-        Duration interval;
-    };
-
     void DrainLine();
-    std::vector<Due>::iterator NextDue();
 
     Duration now_{};
     LocalTime local_;
-    std::vector<Due> due_;
+    DueTimers due_;
 };

@@ -26,12 +26,11 @@ LocalTime WireClock::Now() const {
 }
 
 void WireClock::Schedule(Timer& timer, Duration interval) {
-    Cancel(timer);
-    due_.push_back({&timer, now_ + interval, interval});
+    due_.Add(timer, now_ + interval, interval);
 }
 
 void WireClock::Cancel(Timer& timer) {
-    std::erase_if(due_, [&](const Due& due) { return due.timer == &timer; });
+    due_.Remove(timer);
 }
 
 bool WireClock::LineBusy(Duration jump) const {
@@ -42,12 +41,9 @@ bool WireClock::LineBusy(Duration jump) const {
 void WireClock::Pump(Duration longestSleep) {
     QCoreApplication::processEvents();
     if (longestSleep <= 0ms) return;
-    const auto next = std::ranges::min_element(due_, {}, &Due::at);
-    const Duration target = next != due_.end() && next->at <= now_ + longestSleep ? next->at : now_ + longestSleep;
+    const auto next = due_.NextAt();
+    const Duration target = next && *next <= now_ + longestSleep ? *next : now_ + longestSleep;
     if (LineBusy(target - now_)) return;
     now_ = target;
-    if (next == due_.end() || next->at != target) return;
-    Timer* timer = next->timer;
-    next->at += next->interval;
-    timer->Tick();  // a one-shot timer cancels itself
+    if (next == target) due_.FireNext();
 }

@@ -3,9 +3,8 @@
 // fire, however busy the machine is.
 #pragma once
 
-#include <vector>
-
 #include "platform/clock.h"
+#include "support/due_timers.h"
 
 class PtyLine;
 
@@ -26,15 +25,9 @@ public:
     void Pump(Duration longestSleep) override;
 
 private:
-    struct Due {
-        Timer* timer;
-        Duration at;
-        Duration interval;
-    };
-
     bool LineBusy(Duration jump) const;
 
     Duration now_{};
-    std::vector<Due> due_;
+    DueTimers due_;
     const PtyLine* line_ = nullptr;
 };
