@@ -1,4 +1,5 @@
 // Moving about the ladder, finding elements and the comment labels under the cells.
+#include "core/file_commands.h"
 #include "core/ladder_file.h"
 #include "editor/comment_labels.h"
 #include "editor/find_element.h"
@@ -155,7 +156,8 @@ TEST_F(EditorTest, AnUnreadableStartupProgramLeavesAnEmptyUntitledProgram) {
     file.write("VERSION-5.1.13\r\nnot a program\r\n");
     file.close();
     gintLadderCells[0] = 73;
-    LoadStartupProgram(damaged);
+    ASSERT_TRUE(OpenCommandLineFile(damaged));
+    ShowStartupProgram();
     EXPECT_EQ(gstrProgramTitle, kUntitledTitle);
     EXPECT_TRUE(gstrProgramPath.isEmpty()) << "Save must not replace the damaged file";
     EXPECT_EQ(gintLadderCells[0], kEmptyCell);
@@ -168,11 +170,13 @@ TEST_F(EditorTest, AReadableStartupProgramKeepsItsNameAndPath) {
     const QString path = folder.File("PUMP.k47");
     ASSERT_TRUE(WriteLadderFile(path));
     ClearLadderData();
-    LoadStartupProgram(path);
+    ASSERT_TRUE(OpenCommandLineFile(path));
+    ShowStartupProgram();
     EXPECT_EQ(gstrProgramTitle, "PUMP.k47");
     EXPECT_EQ(gstrProgramPath, path);
     EXPECT_EQ(gintLadderCells[0], 73);
     EXPECT_FALSE(TheUndoStore().CanUndoMore());
+    DeleteLadderSideFiles(path);
 }
 
 }  // namespace
