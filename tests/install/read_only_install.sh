@@ -42,8 +42,8 @@ check_installed_files() {
         [[ -x $program_folder/$file ]] || fail "lib/zor-soft/$file is missing or cannot be run"
     done
     for file in lib/zor-soft/libDevemu.so lib/zor-soft/pascii2.txt share/applications/zor-soft.desktop \
-        share/icons/hicolor/scalable/apps/zor-soft.svg share/man/man1/ZOR-SOFT.1 \
-        share/doc/zor-soft/examples/motor-star-delta.k47; do
+        share/icons/hicolor/scalable/apps/zor-soft.svg share/man/man1/ZOR-SOFT.1.gz \
+        share/doc/zor-soft/copyright share/doc/zor-soft/examples/motor-star-delta.k47; do
         [[ -s $prefix/$file ]] || fail "$file is not installed"
     done
 }

@@ -71,7 +71,7 @@ start_display() {
         if [[ -s $ready ]]; then
             started_pids+=("$server")
             export DISPLAY=:$number
-            openbox --sm-disable >/dev/null 2>&1 &
+            HOME=$workdir openbox --sm-disable >/dev/null 2>&1 &
             started_pids+=($!)
             wait_until "the window manager" window_manager_runs
             return
