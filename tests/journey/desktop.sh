@@ -4,6 +4,10 @@
 # Nothing here waits for a fixed time: every wait polls a condition until it holds, with a generous upper bound.
 
 wait_limit=${ZORSOFT_WAIT_SECONDS:-60}
+
+# A command that fails outside a condition ends the run; this says which.
+set -E
+trap 'echo "FAILED: line $LINENO of ${BASH_SOURCE[0]##*/}: $BASH_COMMAND" >&2' ERR
 started_pids=()
 
 fail() {
@@ -94,13 +98,19 @@ window_named() {
 window_shown() { [[ -n $(window_named "$1") ]]; }
 window_not_shown() { [[ -z $(window_named "$1") ]]; }
 
-# wait_window TITLE: waits until a window of that title is shown, brings it to the front and prints its id.
+# wait_window TITLE: waits until a window of that title is shown and has the keyboard, and prints its id.
 wait_window() {
     wait_until "the window \"$1\"" window_shown "$1"
+    wait_until "the window \"$1\" to take the keyboard" activate_window "$1"
+    window_named "$1"
+}
+
+# A window that has just appeared may still be mapping; then it is tried again.
+activate_window() {
     local window
     window=$(window_named "$1")
-    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-    echo "$window"
+    [[ -n $window ]] || return 1
+    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window" 2>/dev/null
 }
 
 wait_window_gone() {

@@ -31,9 +31,11 @@ device_input1=(62 151)
 device_key_down=(203 428)
 device_key_ok=(223 453)
 device_lamps=(30 570 220 60)
+transfer_exit=(360 156 70 18)
 
 lit_lamp='r > 200 && g < 80 && b < 80'
 lit_device_lamp='r > 200 && g > 120 && g < 200 && b < 100'
+dark_text='r < 80 && g < 80 && b < 80'
 
 finish() {
     local status=$?
@@ -92,15 +94,21 @@ simulate() {
     wait_window_gone 'Simulate IO'
 }
 
+# The transfer dialog disables its buttons while it talks to the relay; its keys work again once Exit is black.
+transfer_press() {
+    wait_until "the transfer dialog to be ready" more_pixels_than 25 Transfer "${transfer_exit[@]}" "$dark_text"
+    press Transfer "$1"
+}
+
 transfer_and_read_back() {
     press "$main_window" alt+t Return
-    press Transfer alt+p
+    transfer_press alt+p
     answer_box Return # leave Run mode
     answer_box Return # downloaded; back to Run mode
-    press Transfer alt+d
+    transfer_press alt+d
     answer_box Return # leave Run mode
     answer_box Return # read successfully
-    press Transfer alt+e
+    transfer_press alt+e
     wait_window_gone Transfer
     wait_window "ZOR-SOFT .*\\( Untitled\\.k47 \\).*" >/dev/null
 
