@@ -9,7 +9,9 @@ set -euo pipefail
 
 build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../journey/desktop.sh
 source "$here/../journey/desktop.sh"
+# shellcheck source=../journey/program.sh
 source "$here/../journey/program.sh"
 require_tools cmake Xvfb openbox xdotool xprop import pdftotext
 

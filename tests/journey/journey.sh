@@ -10,7 +10,9 @@ set -euo pipefail
 
 bin=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=desktop.sh
 source "$here/desktop.sh"
+# shellcheck source=program.sh
 source "$here/program.sh"
 require_tools Xvfb openbox xdotool xprop import convert pdftotext
 
@@ -73,15 +75,17 @@ set_timer() {
     wait_window_gone Timers
 }
 
-# save_as KEYS PATH: the save dialog opened by KEYS, answered with PATH.
+# save_as PATH KEY...: the save dialog opened by the keys, answered with PATH.
 save_as() {
-    press "$main_window" $1
+    local path=$1
+    shift
+    press "$main_window" "$@"
     wait_window 'Save As' >/dev/null
-    type_text 'Save As' "$2"
+    type_text 'Save As' "$path"
     press 'Save As' Return
     wait_window_gone 'Save As'
-    wait_window "ZOR-SOFT .*\\( $(basename "$2" | sed 's/\./\\./g') \\).*" >/dev/null
-    wait_until "the saved program" test -s "$2"
+    wait_window "ZOR-SOFT .*\\( $(basename "$path" | sed 's/\./\\./g') \\).*" >/dev/null
+    wait_until "the saved program" test -s "$path"
 }
 
 simulate() {
@@ -112,7 +116,7 @@ transfer_and_read_back() {
     wait_window_gone Transfer
     wait_window "ZOR-SOFT .*\\( Untitled\\.k47 \\).*" >/dev/null
 
-    save_as 'alt+f a' "$HOME/read-back.k47"
+    save_as "$HOME/read-back.k47" alt+f a
     # The ladder's 250 lines follow a header of four lines.
     cmp -s <(sed -n 5,254p "$program") <(sed -n 5,254p "$HOME/read-back.k47") ||
         fail "the relay gave back another ladder than the one sent"
@@ -172,7 +176,7 @@ start_program
 choose_language
 draw_rungs
 set_timer
-save_as ctrl+s "$program"
+save_as "$program" ctrl+s
 simulate
 transfer_and_read_back
 run_device_simulator
