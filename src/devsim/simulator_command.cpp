@@ -1,6 +1,7 @@
 #include "devsim/simulator_command.h"
 
 #include <QPointer>
+#include <QTimer>
 
 #include "core/compiler.h"
 #include "devsim/device_simulator_window.h"
@@ -21,6 +22,11 @@ DeviceSimulatorWindow* OpenDeviceSimulator(DevemuLibrary& library) {
     }
     gSimulator = window;
     window->showMaximized();
+    // A tool window is not always given the keyboard when it appears; the PC keys must reach the device at once.
+    QTimer::singleShot(0, window, [window] {
+        window->raise();
+        window->activateWindow();
+    });
     return window;
 }
 
