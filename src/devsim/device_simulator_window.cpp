@@ -121,6 +121,11 @@ void DeviceSimulatorWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
+void DeviceSimulatorWindow::resizeEvent(QResizeEvent* event) {
+    CentreBoard();
+    QWidget::resizeEvent(event);
+}
+
 void DeviceSimulatorWindow::RunClosingSteps() {
     if (closingDone_) return;
     closingDone_ = true;

@@ -109,6 +109,10 @@ void PaintBoard(QPainter& painter, const BoardSetup& setup) {
     for (const int y : kBusRows) Wire(painter, kBus, {from, double(y)}, {to, double(y)});
 }
 
+QColor PanelBoard::BenchColour() {
+    return kBoard;
+}
+
 PanelBoard::PanelBoard(const BoardSetup& setup, double zoom, QWidget* parent)
     : QWidget(parent), setup_(setup), zoom_(zoom) {
     setObjectName("picDeviceSimulation");
@@ -118,6 +122,7 @@ PanelBoard::PanelBoard(const BoardSetup& setup, double zoom, QWidget* parent)
 
 void PanelBoard::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    painter.fillRect(rect(), kBoard);  // the last pixels of a zoomed board are only part covered by the drawing
     painter.scale(zoom_, zoom_);
     PaintBoard(painter, setup_);
 }

@@ -55,6 +55,8 @@ class PanelBoard : public QWidget {
 
 public:
     PanelBoard(const BoardSetup& setup, double zoom, QWidget* parent);
+    // The colour of the bench, which the window shows around the board too.
+    static QColor BenchColour();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
