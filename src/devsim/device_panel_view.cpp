@@ -163,12 +163,21 @@ void DeviceSimulatorWindow::SetUpScrollBars() {
         bar->setRange(0, kScrollPositions);
         bar->setVisible(narrow);
     }
-    horizontal_->setGeometry(0, 7850 / kTwipsPerPixel, 12000 / kTwipsPerPixel, 17);
-    vertical_->setGeometry(11750 / kTwipsPerPixel, 0, 17, 7850 / kTwipsPerPixel);
+    PlaceScrollBars();
     connect(horizontal_, &QScrollBar::valueChanged, this,
             [this, lastH](int value) mutable { ScrollPanel(horizontal_, value, lastH, true); });
     connect(vertical_, &QScrollBar::valueChanged, this,
             [this, lastV](int value) mutable { ScrollPanel(vertical_, value, lastV, false); });
+}
+
+// The bars lie along the window's right and bottom edges, over the board, whatever the window's size.
+void DeviceSimulatorWindow::PlaceScrollBars() {
+    if (!horizontal_) return;
+    const int thickness = horizontal_->sizeHint().height();
+    horizontal_->setGeometry(0, height() - thickness, width() - thickness, thickness);
+    vertical_->setGeometry(width() - thickness, 0, thickness, height() - thickness);
+    horizontal_->raise();
+    vertical_->raise();
 }
 
 // On a screen wide enough not to scroll, the board stands in the middle of the window.

@@ -123,6 +123,7 @@ void DeviceSimulatorWindow::changeEvent(QEvent* event) {
 
 void DeviceSimulatorWindow::resizeEvent(QResizeEvent* event) {
     CentreBoard();
+    PlaceScrollBars();
     QWidget::resizeEvent(event);
 }
 

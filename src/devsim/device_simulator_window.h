@@ -63,6 +63,7 @@ private:
     void SetUpScrollBars();
     void ScrollPanel(QScrollBar* bar, int value, int& last, bool horizontal);
     void CentreBoard();
+    void PlaceScrollBars();
     void OnStartTick();
     void OnStepTick();
     template <typename Change>
