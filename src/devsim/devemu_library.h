@@ -20,7 +20,6 @@ public:
 
     // Loads the library and finds all 18 exports, once; throws a Failure with the platform's text when it cannot.
     void Bind();
-    bool IsBound() const { return bound_; }
 
     void InitialiseDLL(const QString& imageFilePath) const;
     void StartDLLTimer() const { startTimer_(); }

@@ -60,12 +60,6 @@ PictureSwitch::PictureSwitch(const QString& name, QString onPicture, QString off
     setCursor(Qt::PointingHandCursor);
 }
 
-void PictureSwitch::SetPictures(QString onPicture, QString offPicture) {
-    on_ = std::move(onPicture);
-    off_ = std::move(offPicture);
-    update();
-}
-
 void PictureSwitch::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     PaintPicture(painter, isChecked() ? on_ : off_, rect());

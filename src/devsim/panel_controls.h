@@ -13,7 +13,6 @@ class PictureSwitch : public QAbstractButton {
 
 public:
     PictureSwitch(const QString& name, QString onPicture, QString offPicture, QWidget* parent);
-    void SetPictures(QString onPicture, QString offPicture);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
