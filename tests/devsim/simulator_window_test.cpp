@@ -121,6 +121,19 @@ TEST_F(SimulatorWindow, Inputs7And8FollowTheirAnalogControlsOnTheDcModel) {
     EXPECT_FALSE(Lit("picBaseOuput(0)"));
 }
 
+TEST_F(SimulatorWindow, EveryControlOfTheFullBenchLiesOnTheBoard) {
+    gintExtModules = {1, 1, 1};  // the DC model with all three modules: the widest bench
+    OpenWindow();
+    auto* board = Find<QWidget>("picDeviceSimulation");
+    if (window->screen()->availableSize().width() <= 1024) {
+        EXPECT_LE(board->width(), 1017) << "unzoomed, the board fits a 1024-pixel screen";
+    }
+    for (auto* control : board->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!control->isVisibleTo(window)) continue;
+        EXPECT_TRUE(board->rect().contains(control->geometry())) << control->objectName().toStdString();
+    }
+}
+
 TEST_F(SimulatorWindow, TheAcModelHasNoAnalogControls) {
     gintPlcModel = kAcModel;
     OpenWindow();
