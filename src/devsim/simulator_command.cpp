@@ -1,7 +1,6 @@
 #include "devsim/simulator_command.h"
 
 #include <QPointer>
-#include <QTimer>
 
 #include "core/compiler.h"
 #include "devsim/device_simulator_window.h"
@@ -22,11 +21,15 @@ DeviceSimulatorWindow* OpenDeviceSimulator(DevemuLibrary& library) {
     }
     gSimulator = window;
     window->showMaximized();
-    // A tool window is not always given the keyboard when it appears; the PC keys must reach the device at once.
-    QTimer::singleShot(0, window, [window] {
-        window->raise();
-        window->activateWindow();
-    });
+    // A tool window is not always given the keyboard when it appears, so it asks for it once it is on the screen:
+    // the PC keys must reach the device at once.
+    QMetaObject::invokeMethod(
+        window,
+        [window] {
+            window->raise();
+            window->activateWindow();
+        },
+        Qt::QueuedConnection);
     return window;
 }
 
