@@ -16,7 +16,7 @@ inline constexpr int kUnitCount = 4;
 class DevemuLibrary {
 public:
     // The library's file, looked for in the program's own folder first, then where the system finds libraries.
-    explicit DevemuLibrary(QString fileName = DefaultFileName());
+    explicit DevemuLibrary(const QString& fileName = DefaultFileName());
 
     // Loads the library and finds all 18 exports, once; throws a Failure with the platform's text when it cannot.
     void Bind();
