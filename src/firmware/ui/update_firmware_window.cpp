@@ -111,7 +111,8 @@ QLayout* UpdateFirmwareWindow::MakeButtons() {
     StopButton = PictureButton(Text::StopUpdate, "StopButton", "firmware-stop");
     helpButton = PictureButton(Text::MenuHelp, "Check1", "firmware-help");
     helpButton->setCheckable(true);
-    portSettingsButton = Named<QPushButton>("Command1", InLanguage("Comm &Port Settings", "Configurar &Porta"));
+    portSettingsButton =
+        Named<QPushButton>("Command1", InLanguage("Comm &Port Settings", "&Configurar Porta", "&Ustawienia portu"));
     portSettingsButton->setMinimumHeight(36);
 
     connect(startButton, &QPushButton::clicked, this, &UpdateFirmwareWindow::WriteHexFileButton_Click);
@@ -130,7 +131,7 @@ QLayout* UpdateFirmwareWindow::MakeButtons() {
 
 // The steps of an update, fixed in this program: the box is never shown, and only Verify is read.
 QGroupBox* UpdateFirmwareWindow::MakeOperations() {
-    auto* frame = Named<QGroupBox>("Frame1", InLanguage("Operations", "Operações"));
+    auto* frame = Named<QGroupBox>("Frame1", InLanguage("Operations", "Operações", "Operacje"));
     auto* column = new QVBoxLayout(frame);
     for (const auto& [name, caption] : {std::pair{"chkErase", "Erase code"}, std::pair{"chkBlank", "Blank Check"},
                                         std::pair{"chkProgram", "Program"}, std::pair{"chkVerify", "Verify"}}) {
@@ -157,7 +158,9 @@ void UpdateFirmwareWindow::ShowRunning(bool running) {
 }
 
 void UpdateFirmwareWindow::BrowseBinFile_Click() {
-    const auto path = TheUser().ChooseFileToOpen({.filter = "KVRT (*.kvrt *.KVRT)", .defaultSuffix = "kvrt"});
+    const auto path = TheUser().ChooseFileToOpen({.filter = "KVRT (*.kvrt *.KVRT)",
+                                                  .defaultSuffix = "kvrt",
+                                                  .proposedPath = ProposedFirmwarePath(mstrFirmwareFile)});
     if (!path) return;
     mstrFirmwareFile = *path;
     txtBinFile->setText(*path);
