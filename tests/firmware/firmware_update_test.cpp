@@ -135,14 +135,14 @@ TEST_F(FirmwareUpdates, Type2CompatibilityRefusalsEndBeforeTheErase) {
         {"application refuses the probe", [](auto& r) { r.supportsProbe = false; }, notSupported},
         {"probe answered with a bad CRC",
          [](auto& r) { r.Misbehave({.request = Request::Probe, .fault = Fault::BadCrc, .times = 4}); },
-         CommunicationFailureText()},
+         kUnsuccessful},
         {"bootloader refuses the id", [](auto& r) { r.compatibilityResult = 19; }, notSupported},
         {"bootloader finds the version incompatible", [](auto& r) { r.compatibilityResult = 21; },
          "Firmware version is incompatible."},
         {"bootloader finds another type", [](auto& r) { r.compatibilityResult = 22; }, typeDiffers},
         {"command 45 answered with a bad CRC",
          [](auto& r) { r.Misbehave({.request = Request::CheckBoot, .fault = Fault::BadCrc, .times = 4}); },
-         CommunicationFailureText()},
+         kUnsuccessful},
         {"file for the other model", [](auto& r) { r.deviceTypeCharacter = '1'; }, typeDiffers},
     };
     for (const Case& c : cases) {
