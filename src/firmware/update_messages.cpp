@@ -16,8 +16,8 @@ struct MessageText {
 
 const std::vector<MessageText>& MessageTexts() {
     static const std::vector<MessageText> texts{
-        {UpdateMessage::OkKeyFailure,
-         kUnsuccessful + "\r\n\r\nAlso verify that OK key of device is pressed.", Icon::Critical},
+        {UpdateMessage::OkKeyFailure, kUnsuccessful + "\r\n\r\nAlso verify that OK key of device is pressed.",
+         Icon::Critical},
         {UpdateMessage::NotSupported,
          "The current software version does not support the connected device's firmware version.\r\n\r\n" + kSeeHelp,
          Icon::Critical, HelpTopic::Compatibility},

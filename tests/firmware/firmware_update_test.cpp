@@ -134,8 +134,7 @@ TEST_F(FirmwareUpdates, Type2CompatibilityRefusalsEndBeforeTheErase) {
     const Case cases[] = {
         {"application refuses the probe", [](auto& r) { r.supportsProbe = false; }, notSupported},
         {"probe answered with a bad CRC",
-         [](auto& r) { r.Misbehave({.request = Request::Probe, .fault = Fault::BadCrc, .times = 4}); },
-         kUnsuccessful},
+         [](auto& r) { r.Misbehave({.request = Request::Probe, .fault = Fault::BadCrc, .times = 4}); }, kUnsuccessful},
         {"bootloader refuses the id", [](auto& r) { r.compatibilityResult = 19; }, notSupported},
         {"bootloader finds the version incompatible", [](auto& r) { r.compatibilityResult = 21; },
          "Firmware version is incompatible."},

@@ -168,8 +168,7 @@ TEST_F(FaultsByStep, SilentDeviceIsReportedOnlyOnceTheBootloaderAnswered) {
     Choose(Type2File(Type2Payload()));
     EXPECT_FALSE(Update());
     // The reply time-out reports itself, then the step does.
-    EXPECT_EQ(user.Texts(),
-              (QStringList{GetText(Text::HoldOkKey), kUnsuccessful, kUnsuccessful}));
+    EXPECT_EQ(user.Texts(), (QStringList{GetText(Text::HoldOkKey), kUnsuccessful, kUnsuccessful}));
     EXPECT_EQ(user.Messages().back().icon, Icon::Critical);
 }
 
