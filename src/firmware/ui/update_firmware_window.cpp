@@ -1,5 +1,6 @@
 #include "firmware/ui/update_firmware_window.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
