@@ -8,7 +8,10 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
+
+#include <algorithm>
 
 #include "comm/comm_dialogs.h"
 #include "comm/port_check.h"
@@ -21,6 +24,7 @@
 #include "shell/run_flags.h"
 #include "shell/ui/artwork.h"
 #include "shell/ui/controls.h"
+#include "shell/ui/screen_fit.h"
 #include "shell/ui/windows.h"
 
 namespace {
@@ -33,6 +37,7 @@ const QString kWrongLineText =
     "Baud Rate <9600>, Parity <NONE>,Stop Bit <1> and then proceed.";
 
 constexpr int kInstructionsHeight = 260;  // pixels
+constexpr int kLeastInstructionsHeight = 80;
 
 QPushButton* PictureButton(Text caption, const QString& objectName, const QString& icon) {
     auto* button = Captioned<QPushButton>(caption, objectName);
@@ -156,6 +161,7 @@ void UpdateFirmwareWindow::ShowRunning(bool running) {
     prgBar->setVisible(running);
     lblNote->setVisible(running);
     if (!running) lblNote->clear();
+    FitOnScreen();
 }
 
 void UpdateFirmwareWindow::BrowseBinFile_Click() {
@@ -232,6 +238,21 @@ void UpdateFirmwareWindow::Command1_Click() {
 
 void UpdateFirmwareWindow::Check1_Click(bool checked) {
     instructions->setVisible(checked);
+    FitOnScreen();
+}
+
+// On a small or strongly scaled screen the instructions take what room is left and scroll within it.
+void UpdateFirmwareWindow::FitOnScreen() {
+    if (!isVisible()) return;
+    instructions->setFixedHeight(kInstructionsHeight);
+    layout()->activate();
+    const QScreen* screen = this->screen();
+    const int spare = screen ? screen->availableGeometry().height() - frameGeometry().height() : 0;
+    if (spare < 0 && instructions->isVisible()) {
+        instructions->setFixedHeight(std::max(kLeastInstructionsHeight, kInstructionsHeight + spare));
+        layout()->activate();
+    }
+    ScaleFormToScreen(this);
 }
 
 bool UpdateFirmwareWindow::QueryUnload() {
