@@ -265,6 +265,13 @@ void EditorWindow::OpenDroppedFiles(const QList<QUrl>& urls) {
     emit ProgramFileDropped(path);
 }
 
+void EditorWindow::showEvent(QShowEvent* event) {
+    // The cell items were first built before the language was chosen; build them again in that language.
+    if (!shownOnce_ && !gblnSimRunning && gintSelectedLine < 0) emit TheEditorEvents().CellMenuNeeded();
+    shownOnce_ = true;
+    QWidget::showEvent(event);
+}
+
 void EditorWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange) {
         if (isActiveWindow()) {

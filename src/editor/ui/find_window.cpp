@@ -59,7 +59,7 @@ FindWindow::FindWindow(QWidget* parent) : QDialog(parent) {
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(frame, 1);
     layout->addLayout(buttons);
-    FinishDialog(this, "frmFind");
+    FinishDialog(this, "frmFind", HelpTopic::Editor);
     category_->setFocus();
 }
 

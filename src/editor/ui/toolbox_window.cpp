@@ -216,7 +216,12 @@ void ToolboxWindow::Refresh() {
         labels_[row]->setVisible(shown);
         labels_[row]->setText(shown ? ToolRowLabel(row) : QString());
         const QString comment = ToolComment(row);
-        if (comments_[row]->text() != comment) comments_[row]->setText(comment);
+        if (comments_[row]->text() != comment) {
+            comments_[row]->setText(comment);
+            // A long comment shows its beginning, not its end; the tip shows it whole.
+            comments_[row]->setCursorPosition(0);
+            comments_[row]->setToolTip(comment);
+        }
         comments_[row]->setEnabled(shown);
         marks_[row]->setPixmap(shown && IsToolRowUsed(row) ? check : QPixmap());
     }
