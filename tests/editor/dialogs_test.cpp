@@ -64,6 +64,20 @@ TEST_F(DialogTest, CommentsReachTheProgramOnlyByApplyOrOk) {
     EXPECT_EQ(CommentOf(ElementKind::I, 3), "");
 }
 
+// With every module fitted, the Polish tab captions are wider than a small screen; the buttons must stay on it.
+TEST_F(DialogTest, TheCommentsWindowStaysOnTheScreenInEveryLanguage) {
+    gintPlcModel = kDcModel;
+    gintExtModules = {1, 1, 1};
+    gintLangOffset = Language::Polish;
+    CommentsWindow window;
+    window.show();
+    const QRect screen = window.screen()->availableGeometry();
+    EXPECT_LE(window.width(), screen.width());
+    EXPECT_TRUE(screen.contains(window.findChild<QPushButton*>("CancelButton")->mapToGlobal(QPoint(0, 0))));
+    gintLangOffset = Language::English;
+    gintExtModules = {0, 0, 0};
+}
+
 TEST_F(DialogTest, OkWithoutAnEditWritesNothing) {
     CommentsWindow window;
     window.findChild<QPushButton*>("OKButton")->click();

@@ -97,6 +97,8 @@ EditorWindow::EditorWindow(QWidget* parent)
     scroller_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lines_->setMinimumHeight(kLadderArea.height() / 3);
     lines_->setMaximumHeight(kLadderArea.height());
+    // The footer fields stand under the ladder, as on the printed page, however wide the window is.
+    footer_->setMaximumWidth(kLadderArea.width() + lines_->sizeHint().width());
     auto* ladderRow = new QHBoxLayout;
     ladderRow->setSpacing(0);
     ladderRow->addWidget(scroller_, 1);
