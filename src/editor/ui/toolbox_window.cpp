@@ -177,6 +177,10 @@ void ToolboxWindow::BuildList(QVBoxLayout* panel) {
     pages_ = Named<QScrollBar>("VScroll1", Qt::Vertical);
     pages_->setRange(0, kRelayPages - 1);
     pages_->setPageStep(1);
+    // The page bar keeps its room while hidden, so the toolbox keeps its width from one category to the next.
+    QSizePolicy keepRoom = pages_->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    pages_->setSizePolicy(keepRoom);
     connect(pages_, &QScrollBar::valueChanged, this, [this](int page) {
         SelectRelayPage(page);
         Refresh();
