@@ -142,7 +142,7 @@ void ToolboxWindow::BuildList(QVBoxLayout* panel) {
     auto* heading = Captioned<QLabel>(Text::Comments);
     heading->setAlignment(Qt::AlignCenter);
     heading->setStyleSheet("background: #800000; color: white;");
-    grid->addWidget(heading, 0, 0, 1, 3);
+    grid->addWidget(heading, 0, 0, 1, 4);
     QFont font("Times New Roman");
     font.setPointSize(8);
     font.setBold(true);
