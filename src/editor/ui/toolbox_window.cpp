@@ -257,14 +257,6 @@ bool ToolboxWindow::DetailsShown() const {
     return panel_->isVisibleTo(this);
 }
 
-void ToolboxWindow::SelectFunctionTool(Cell code) {
-    const auto kind = KindOfCode(code);
-    if (!kind) return;
-    for (const ToolCategoryInfo& info : ToolCategories()) {
-        if (std::ranges::find(info.kinds, *kind) != std::end(info.kinds)) return ShowCategory(info.category);
-    }
-}
-
 bool ToolboxWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) {
         for (int row = 0; row < kToolRows; ++row) {
