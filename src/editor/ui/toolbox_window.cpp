@@ -1,11 +1,15 @@
 #include "editor/ui/toolbox_window.h"
 
 #include <QActionGroup>
+#include <QApplication>
+#include <QFile>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
+#include <QSvgRenderer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -33,6 +37,37 @@ QString IconOf(const char* key) {
     return "toolbox-" + name;
 }
 
+// The toolbox's drawings are lines in the icons' dark ink. On a dark desktop that ink is drawn light, so that the
+// buttons stay readable; their coloured parts stay as they are.
+bool IsDarkDesktop() {
+    constexpr int kDarkestLightWindow = 128;
+    return QApplication::palette().color(QPalette::Window).lightness() < kDarkestLightWindow;
+}
+
+QPixmap DrawnForDesktop(const QString& path, QSize size) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QSvgRenderer drawing(file.readAll().replace("#37474F", "#CFD8DC"));
+    const qreal ratio = qApp->devicePixelRatio();
+    QPixmap picture(size * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    drawing.render(&painter, QRectF(QPointF(), size));
+    return picture;
+}
+
+QIcon ToolboxIcon(const QString& name) {
+    if (!IsDarkDesktop()) return LoadIcon(name);
+    QIcon icon;
+    for (const int side : {24, 48}) icon.addPixmap(DrawnForDesktop(":/icons/" + name + ".svg", QSize(side, side)));
+    return icon;
+}
+
+QPixmap ToolboxPicture(const QString& name, QSize size) {
+    return IsDarkDesktop() ? DrawnForDesktop(":/pictures/" + name + ".svg", size) : LoadPicture(name, size);
+}
+
 const std::array<const char*, 4> kModuleCaptions{"Base", "Ext. Mod.A", "Ext. Mod.B", "Ext. Mod.C"};
 
 }  // namespace
@@ -52,7 +87,7 @@ ToolboxWindow::ToolboxWindow(QWidget* parent) : QWidget(parent) {
     bar_->setIconSize(QSize(28, 28));
     auto* group = new QActionGroup(this);
     for (const ToolCategoryInfo& info : ToolCategories()) {
-        QAction* action = bar_->addAction(LoadIcon(IconOf(info.key)), QString());
+        QAction* action = bar_->addAction(ToolboxIcon(IconOf(info.key)), QString());
         action->setObjectName(info.key);
         SetToolTip(action, info.toolTip);
         action->setCheckable(true);
@@ -64,7 +99,7 @@ ToolboxWindow::ToolboxWindow(QWidget* parent) : QWidget(parent) {
         });
     }
     bar_->addSeparator();
-    details_ = bar_->addAction(LoadIcon("toolbox-show"), QString());
+    details_ = bar_->addAction(ToolboxIcon("toolbox-show"), QString());
     details_->setObjectName("Show");
     connect(details_, &QAction::triggered, this, [this] { ShowDetails(!DetailsShown()); });
 
@@ -116,7 +151,7 @@ void ToolboxWindow::BuildModules(QVBoxLayout* panel) {
     grid->setContentsMargins(0, 0, 0, 0);
     for (int module = 0; module < 4; ++module) {
         auto* button = Named<QToolButton>(Indexed("Picture5", module));
-        button->setIcon(QIcon(LoadPicture(module == 0 ? "module-base" : "module-extension", QSize(33, 33))));
+        button->setIcon(QIcon(ToolboxPicture(module == 0 ? "module-base" : "module-extension", QSize(33, 33))));
         button->setIconSize(QSize(33, 33));
         button->setText(kModuleCaptions[module]);
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -249,7 +284,7 @@ void ToolboxWindow::OpenToolBar() {
 void ToolboxWindow::ShowDetails(bool show) {
     panel_->setVisible(show);
     details_->setObjectName(show ? "Hide" : "Show");
-    details_->setIcon(LoadIcon(show ? "toolbox-hide" : "toolbox-show"));
+    details_->setIcon(ToolboxIcon(show ? "toolbox-hide" : "toolbox-show"));
     adjustSize();
 }
 
