@@ -1,15 +1,11 @@
 #include "editor/ui/toolbox_window.h"
 
 #include <QActionGroup>
-#include <QApplication>
-#include <QFile>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QScrollBar>
-#include <QSvgRenderer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -19,6 +15,7 @@
 #include "editor/cell_edits.h"
 #include "editor/editor_view.h"
 #include "editor/ui/cell_painter.h"
+#include "editor/ui/toolbox_artwork.h"
 #include "shell/ui/artwork.h"
 #include "shell/ui/controls.h"
 #include "shell/ui/text_filters.h"
@@ -35,37 +32,6 @@ QString IconOf(const char* key) {
     if (name == "vodiz-outputs") return "toolbox-outputs";
     if (name == "auxilury-vodiz") return "toolbox-relays";
     return "toolbox-" + name;
-}
-
-// The toolbox's drawings are lines in the icons' dark ink. On a dark desktop that ink is drawn light, so that the
-// buttons stay readable; their coloured parts stay as they are.
-bool IsDarkDesktop() {
-    constexpr int kDarkestLightWindow = 128;
-    return QApplication::palette().color(QPalette::Window).lightness() < kDarkestLightWindow;
-}
-
-QPixmap DrawnForDesktop(const QString& path, QSize size) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    QSvgRenderer drawing(file.readAll().replace("#37474F", "#CFD8DC"));
-    const qreal ratio = qApp->devicePixelRatio();
-    QPixmap picture(size * ratio);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    drawing.render(&painter, QRectF(QPointF(), size));
-    return picture;
-}
-
-QIcon ToolboxIcon(const QString& name) {
-    if (!IsDarkDesktop()) return LoadIcon(name);
-    QIcon icon;
-    for (const int side : {24, 48}) icon.addPixmap(DrawnForDesktop(":/icons/" + name + ".svg", QSize(side, side)));
-    return icon;
-}
-
-QPixmap ToolboxPicture(const QString& name, QSize size) {
-    return IsDarkDesktop() ? DrawnForDesktop(":/pictures/" + name + ".svg", size) : LoadPicture(name, size);
 }
 
 const std::array<const char*, 4> kModuleCaptions{"Base", "Ext. Mod.A", "Ext. Mod.B", "Ext. Mod.C"};
