@@ -85,7 +85,7 @@ CommentsWindow::CommentsWindow(QWidget* parent) : QDialog(parent), tabs_(Present
     ok->setAutoDefault(false);
     apply_->setAutoDefault(false);
     apply_->setEnabled(false);
-    connect(ok, &QPushButton::clicked, this, &CommentsWindow::Accept);
+    connect(ok, &QPushButton::clicked, this, &CommentsWindow::OkPressed);
     connect(apply_, &QPushButton::clicked, this, &CommentsWindow::Apply);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -137,7 +137,7 @@ void CommentsWindow::Apply() {
     apply_->setEnabled(false);
 }
 
-void CommentsWindow::Accept() {
+void CommentsWindow::OkPressed() {
     grid_->setCurrentCell(-1, -1);
     if (apply_->isEnabled()) draft_.Store();
     accept();
