@@ -7,6 +7,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "core/run_state.h"
 #include "editor/comments_draft.h"
 #include "editor/toolbox_model.h"
 #include "editor/ui/comments_window.h"
@@ -160,6 +161,13 @@ TEST_F(DialogTest, FindSelectsTheNextHitAndNamesItsButton) {
     EXPECT_EQ(find->text(), GetText(Text::FindNext));
     number->setText("2");
     EXPECT_EQ(find->text(), GetText(Text::FindButton)) << "a changed number starts anew";
+}
+
+TEST_F(DialogTest, ASimulationClosesFind) {
+    FindWindow window;
+    window.show();
+    emit TheSimulationEvents().SimulationStarted();
+    EXPECT_FALSE(window.isVisible());
 }
 
 }  // namespace
