@@ -76,8 +76,8 @@ keep_settings() {
 }
 
 edit_and_undo() {
-    click "$main_window" "${toolbox_inputs[@]}"
-    place "${toolbox_first_row[@]}" "${line1_contact1[@]}"
+    toolbox_category "$toolbox_inputs"
+    place "${line1_contact1[@]}"
     wait_until "I1 on the ladder" more_pixels_than 100 "$main_window" "${ladder_line1[@]}" "$wire"
     wait_until "an undo snapshot" undo_snapshot_kept
     press "$main_window" ctrl+z

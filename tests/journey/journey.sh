@@ -53,13 +53,13 @@ start_relay() {
 }
 
 draw_rungs() {
-    click "$main_window" "${toolbox_inputs[@]}"
-    place "${toolbox_first_row[@]}" "${line1_contact1[@]}"
-    click "$main_window" "${toolbox_timers[@]}"
-    place "${toolbox_first_timer[@]}" "${line1_coil[@]}"
-    place "${toolbox_first_timer[@]}" "${line2_contact1[@]}"
-    click "$main_window" "${toolbox_outputs[@]}"
-    place "${toolbox_first_row[@]}" "${line2_coil[@]}"
+    toolbox_category "$toolbox_inputs"
+    place "${line1_contact1[@]}"
+    toolbox_category "$toolbox_timers"
+    place "${line1_coil[@]}"
+    place "${line2_contact1[@]}"
+    toolbox_category "$toolbox_outputs"
+    place "${line2_coil[@]}"
     # Two wired lines cross the ladder from the contacts to the coils.
     wait_until "the two rungs on the ladder" more_pixels_than 1000 "$main_window" "${ladder_lines[@]}" "$wire"
 }

@@ -6,12 +6,11 @@ main_window='ZOR-SOFT .*'
 message_box='ZOR-SOFT'
 run_as=()
 
-# The places of the controls used, in their windows' coordinates, for the 1024 x 768 screen.
-toolbox_inputs=(762 98)
-toolbox_outputs=(762 134)
-toolbox_timers=(762 242)
-toolbox_first_row=(828 169)    # I-1 and Q-1, under the module pictures
-toolbox_first_timer=(828 105)  # T-1, in a list without module pictures
+# The places of the controls used, in their windows' coordinates, for the 1024 x 768 screen. The toolbox's places are
+# found from its list's dark red title bar, since its width follows its texts.
+toolbox_inputs=98 # the heights of its category buttons
+toolbox_outputs=134
+toolbox_timers=242
 line1_contact1=(78 101)
 line1_coil=(654 101)
 line2_contact1=(78 149)
@@ -48,10 +47,45 @@ choose_language() {
     wait_until "the language kept in Config.ini" grep -qs '^LanguageDlg:= 1' "$data_folder/Config.ini"
 }
 
-# place TOOLBOX_X TOOLBOX_Y CELL_X CELL_Y: the toolbox row chosen, then the ladder cell that gets its element.
+# Where the toolbox's list begins: sets list_left, list_top and list_bottom to the title bar's left edge, top and
+# bottom, where a line of the window holds more than 100 of its pixels.
+find_toolbox_list() {
+    local window place
+    window=$(window_named "$main_window")
+    [[ -n $window ]] || return 1
+    place=$(import -silent -window "$window" png:- 2>/dev/null |
+        convert - -fuzz 12% -fill '#123456' -opaque '#800000' -fuzz 0 -fill black +opaque '#123456' \
+            -transparent black sparse-color:- | tr ' ' '\n' |
+        awk -F, 'NF >= 2 { n[$2]++; if (!($2 in m) || $1 < m[$2]) m[$2] = $1 }
+                 END { for (y in n) if (n[y] > 100) {
+                           if (top == "" || y + 0 < top) top = y + 0
+                           if (y + 0 > bottom) bottom = y + 0
+                           if (left == "" || m[y] < left) left = m[y] }
+                       print left, top, bottom }')
+    read -r list_left list_top list_bottom <<<"$place"
+    [[ -n $list_left && -n $list_bottom ]]
+}
+
+# The list stands under the module pictures for inputs and outputs, and at the top for the other categories.
+list_under_pictures() { find_toolbox_list && ((list_top > 120)); }
+list_at_top() { find_toolbox_list && ((list_top <= 120)); }
+
+# toolbox_category BUTTON_HEIGHT: the category button of the toolbox at that height.
+toolbox_category() {
+    wait_until "the toolbox" find_toolbox_list
+    click "$main_window" $((list_left - 27)) "$1"
+    if (($1 == toolbox_inputs || $1 == toolbox_outputs)); then
+        wait_until "the toolbox's list under its pictures" list_under_pictures
+    else
+        wait_until "the toolbox's list" list_at_top
+    fi
+}
+
+# place CELL_X CELL_Y: the first row of the toolbox's list chosen, then the ladder cell that gets its element.
 place() {
+    wait_until "the toolbox" find_toolbox_list
+    click "$main_window" $((list_left + 40)) $(((list_top + list_bottom) / 2 + 18))
     click "$main_window" "$1" "$2"
-    click "$main_window" "$3" "$4"
 }
 
 # answer_box KEY: answers the message box that is shown, and waits until it has gone.
