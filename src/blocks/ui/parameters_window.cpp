@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -20,6 +21,9 @@
 namespace {
 
 QPointer<ParametersWindow> gParametersWindow;
+
+// The room beside a column heading's text, in pixels, for the header's own margins.
+constexpr int kHeadingPadding = 12;
 
 // Each grid in the order of its tab, with its heading texts and its columns' widths in characters.
 struct GridInfo {
@@ -99,9 +103,13 @@ ParametersWindow::ParametersWindow(QWidget* parent) : QDialog(parent) {
         for (const int text : info.headers) headers << GetText(static_cast<Text>(text));
         grid->setHorizontalHeaderLabels(headers);
         grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        // The designed widths, widened where a language's heading needs more room.
         const int character = grid->fontMetrics().averageCharWidth();
-        for (int column = 0; column < std::ssize(info.widths); ++column)
-            grid->setColumnWidth(column, info.widths[column] * character);
+        const QFontMetrics heading = grid->horizontalHeader()->fontMetrics();
+        for (int column = 0; column < std::ssize(info.widths); ++column) {
+            const int needed = heading.horizontalAdvance(headers[column]) + kHeadingPadding;
+            grid->setColumnWidth(column, std::max(info.widths[column] * character, needed));
+        }
         grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
         const BlockKind kind = info.kind;
         connect(grid, &QTableWidget::cellDoubleClicked, this, [this, kind](int row) { OpenRow(kind, row); });
@@ -118,6 +126,8 @@ ParametersWindow::ParametersWindow(QWidget* parent) : QDialog(parent) {
     layout->addWidget(tabs_);
     layout->addLayout(buttons);
     tabs_->setMinimumSize(600, 260);
+    // The five tabs stand in one row, whole in every language; the window widens for them.
+    tabs_->tabBar()->setUsesScrollButtons(false);
     ApplyLanguage(this);
     FinishDialog(this, "run_parameters", HelpTopic::Parameters);
     ShowCheckMark(true);

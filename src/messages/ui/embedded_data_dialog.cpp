@@ -85,10 +85,7 @@ EmbeddedDataDialog::EmbeddedDataDialog(QWidget* owner) : QDialog(owner) {
     }
     optionLayout->addStretch();
     frame_->setMinimumWidth(120);
-    // The frame comes and goes with the choice; the dialog keeps its size.
-    QSizePolicy keepRoom = frame_->sizePolicy();
-    keepRoom.setRetainSizeWhenHidden(true);
-    frame_->setSizePolicy(keepRoom);
+    KeepRoomWhenHidden(frame_);
     layout->addWidget(frame_, 0, 3, static_cast<int>(kKindRows.size()), 1);
 
     auto* rule = new QFrame;
