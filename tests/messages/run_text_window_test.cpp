@@ -80,6 +80,7 @@ TEST_F(MessageWindow, TypesAMessageWithACounterAndADateIntoTheProgram) {
     ASSERT_EQ(window.windowTitle(), "Soft Text Message 1");
     auto* cells = Find<QWidget>(&window, "Picture1");
     QTest::keyClicks(cells, "LEVEL ");
+    QTest::keyClick(cells, Qt::Key_W, Qt::AltModifier);  // no button's mnemonic here: nothing is typed
 
     WhenChooserOpens([](QDialog& dialog) {
         auto* counters = Find<QComboBox>(&dialog, "cmbCounterNo");

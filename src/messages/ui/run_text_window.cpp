@@ -185,8 +185,10 @@ bool RunTextWindow::HandleKey(QKeyEvent* key) {
     if (role_ != Role::Editor) return false;
     const bool ctrlOnly = (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
     bool used = editor_.KeyDown(EditorKeyOf(key->key()).value_or(EditorKey::Other), ctrlOnly);
+    // An Alt combination is a button's mnemonic, in another language perhaps; it never types its letter.
+    const bool altHeld = key->modifiers().testFlag(Qt::AltModifier);
     const QString typed = key->text();
-    if (!used && typed.size() == 1 && typed.front().isPrint()) {
+    if (!used && !altHeld && typed.size() == 1 && typed.front().isPrint()) {
         if (const auto code = ByteOf(typed.front())) used = editor_.Type(*code);
     }
     if (focusWidget() == clearAll_ || focusWidget() == ok_) display_->setFocus();
