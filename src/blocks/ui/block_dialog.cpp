@@ -40,6 +40,7 @@ BlockDialog* OpenDialog(BlockKind kind) {
 BlockDialog::BlockDialog(BlockKind kind, const FrameNames& names, QWidget* parent) : QDialog(parent), kind_(kind) {
     gOpenDialogs[static_cast<int>(kind)] = this;
     setObjectName(names.window);
+    setWindowIcon(LoadIcon("zorsoft"));
     SetCaption(this, InfoOf(kind).caption);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 

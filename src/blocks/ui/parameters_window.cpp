@@ -14,6 +14,7 @@
 #include "core/checker.h"
 #include "core/ladder_program.h"
 #include "shell/run_flags.h"
+#include "shell/ui/artwork.h"
 #include "shell/ui/commands.h"
 #include "shell/ui/controls.h"
 #include "shell/ui/windows.h"
@@ -89,6 +90,7 @@ void ToggleParametersWindow() {
 
 ParametersWindow::ParametersWindow(QWidget* parent) : QDialog(parent) {
     gParametersWindow = this;
+    setWindowIcon(LoadIcon("zorsoft"));
     SetCaption(this, Text::Parameters);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     tabs_ = Named<QTabWidget>("tabParameters");

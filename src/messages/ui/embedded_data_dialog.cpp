@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include "platform/user.h"
+#include "shell/ui/artwork.h"
 #include "shell/ui/controls.h"
 #include "shell/ui/windows.h"
 
@@ -47,6 +48,7 @@ QStringList Numbers(const std::vector<int>& numbers) {
 
 EmbeddedDataDialog::EmbeddedDataDialog(QWidget* owner) : QDialog(owner) {
     SetCaption(this, Text::EmbeddedData);
+    setWindowIcon(LoadIcon("zorsoft"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     counters_ = NumberList("cmbCounterNo", Numbers(choice_.Counters()));
     timers_ = NumberList("cmbTimerNo", Numbers(choice_.Timers()));

@@ -56,6 +56,7 @@ RunTextWindow::RunTextWindow(QWidget* owner)
       }),
       zKeys_(screen_) {
     setObjectName("run_text_form");
+    setWindowIcon(LoadIcon("zorsoft"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     SetHelpTopic(this, HelpTopic::SoftTextMessages);
     display_ = new DisplayView([this](QPainter& painter) { Paint(painter); }, [this](QPoint point) { Click(point); });
