@@ -15,7 +15,6 @@
 #include "blocks/ui/live_label.h"
 #include "blocks/ui/preset_boxes.h"
 #include "blocks/ui/timing_diagram_view.h"
-#include "core/compiled_network.h"
 #include "core/run_state.h"
 #include "shell/ui/controls.h"
 
@@ -34,10 +33,9 @@ constexpr InputTexts kTriggerTexts{Text::TriggerUnconnected, Text::TriggerActive
 constexpr InputTexts kResetTexts{Text::ResetUnconnected, Text::ResetActive, Text::ResetNotActive};
 
 QString InputText(CoilFunction function, int block, const InputTexts& texts) {
-    const auto map = CoilMapOf(ElementKind::T, function);
-    const Entry group = map && block < std::ssize(*map) ? (*map)[block] : kNotDriven;
-    if (group < 0 || group >= kLineCount) return GetText(texts.unconnected);
-    return GetText(gintCoilState[group] == 1 ? texts.active : texts.notActive);
+    const std::optional<bool> input = DrivenCoilState(ElementKind::T, function, block);
+    if (!input) return GetText(texts.unconnected);
+    return GetText(*input ? texts.active : texts.notActive);
 }
 
 }  // namespace
