@@ -2,6 +2,7 @@
 // that loses its off time, and the live time.
 #include "blocks/ui/timer_dialog.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include "dialog_fixture.h"
 #include "shell/decimal_separator.h"
 #include "shell/texts.h"
+#include "support/qt_print.h"
 
 namespace {
 
@@ -184,3 +186,24 @@ TEST(TimerModeNames, OtherLanguagesShowTheRightHandColumn) {
 }
 
 }  // namespace
+
+TEST_F(TimerDialogTest, TabRunsThroughTheGridAndThePresetsToTheButtons) {
+    StoreTimer(0, 3, {TimeBase::Seconds, {0, 0, 5, 0}}, {TimeBase::MinutesSeconds, {0, 1, 0, 0}});
+    Open(BlockKind::Timer, 0);
+    dialog_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog_.get()));
+    Find<QWidget>("Combo1")->setFocus();
+    QStringList reached;  // the unit options aside, which the arrow keys choose among
+    for (int step = 0; step < 8; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (!qobject_cast<QRadioButton*>(QApplication::focusWidget()))
+            reached << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(reached, (QStringList{"gd1", "Text1(0)", "Text1(5)", "Text1(4)", "Command3", "Command4"}));
+
+    gbytTimerParams[0][TimerField::Flags] |= BlockFlag::Locked;
+    Open(BlockKind::Timer, 0, true);
+    dialog_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog_.get()));
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "Command4") << "Close, on a locked timer while running";
+}
