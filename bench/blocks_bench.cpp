@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QEvent>
 
 #include "blocks/ui/block_dialogs.h"
 #include "blocks/ui/parameters_window.h"
@@ -13,7 +14,19 @@
 
 namespace {
 
-void BM_RefreshAfterAnUnchangedScan(benchmark::State& state) {
+// Counts the paint events that reach any widget while it is installed.
+class PaintCounter : public QObject {
+public:
+    PaintCounter() { QCoreApplication::instance()->installEventFilter(this); }
+    ~PaintCounter() override { QCoreApplication::instance()->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+    int paints = 0;
+};
+
+void RefreshAfterAnUnchangedScan(benchmark::State& state) {
     Commands commands;
     ClearLadderData();
     ResetCoilMaps();
@@ -23,16 +36,21 @@ void BM_RefreshAfterAnUnchangedScan(benchmark::State& state) {
         gintLadderCells[CellIndex(line, 1)] = OperandCode(line + 1);
     }
     gblnSimRunning = true;
+    QApplication::setCursorFlashTime(0);  // a blinking cursor would count as a repaint
     for (const BlockKind kind :
          {BlockKind::Timer, BlockKind::Counter, BlockKind::Compare, BlockKind::Analog, BlockKind::TimeSwitch})
         OpenBlockDialog(kind, 0);
     ToggleParametersWindow();
     QApplication::processEvents();
     RefreshOpenParamDialogs();
+    QApplication::processEvents();
+    PaintCounter counter;
     for (auto _ : state) benchmark::DoNotOptimize(RefreshOpenParamDialogs());
+    QApplication::processEvents();  // whatever the refreshes asked to repaint is painted now
+    state.counters["repaints"] = counter.paints;
     CloseBlockWindows();
     gblnSimRunning = false;
 }
-BENCHMARK(BM_RefreshAfterAnUnchangedScan)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RefreshAfterAnUnchangedScan)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

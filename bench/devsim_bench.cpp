@@ -1,16 +1,24 @@
 // The cost of the device simulator's 50 ms step: one step of the real library with the display captured and the
 // outputs read, and the repaint of the base unit's picture when its display changed.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QTemporaryDir>
 
 #include "core/ladder_program.h"
 #include "devsim/device_panel.h"
+#include "devsim/device_simulator_window.h"
 #include "devsim/display_capture.h"
 #include "devsim/hand_over.h"
 #include "devsim/unit_picture.h"
+#include "platform/clock.h"
+#include "support/ladder_builder.h"
+#include "support/recording_user.h"
+#include "support/temp_home.h"
 
 namespace {
 
@@ -33,7 +41,7 @@ struct PoweredDevice {
     DisplayCapture display;
 };
 
-void BM_DeviceStep(benchmark::State& state) {
+void DeviceStep(benchmark::State& state) {
     PoweredDevice device;
     LibraryLink link(device.library);
     DevicePanel panel(link, kDcModel, {1, 1, 1});
@@ -43,9 +51,9 @@ void BM_DeviceStep(benchmark::State& state) {
         benchmark::DoNotOptimize(panel.ShowOutputStates());
     }
 }
-BENCHMARK(BM_DeviceStep);
+BENCHMARK(DeviceStep);
 
-void BM_PaintBaseUnit(benchmark::State& state) {
+void PaintBaseUnit(benchmark::State& state) {
     PoweredDevice device;
     for (int step = 0; step < 24; ++step) device.library.RunInfiniteLoopFunction(device.display.Surface());
     UnitPicture picture(Unit::Base, true, 1.25, nullptr);
@@ -53,6 +61,52 @@ void BM_PaintBaseUnit(benchmark::State& state) {
     QImage canvas(picture.size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) picture.render(&canvas);
 }
-BENCHMARK(BM_PaintBaseUnit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PaintBaseUnit)->Unit(benchmark::kMicrosecond);
+
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// A device key on the PC keyboard, held for two of the device's steps.
+void Tap(QWidget* keys, Qt::Key key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(keys, &press);
+    Wait(120ms);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(keys, &release);
+    Wait(120ms);
+}
+
+// The real window with the DC model and three modules, put in RUN by its keys, on the system clock for three seconds.
+void DeviceSimulatorRunning(benchmark::State& state) {
+    TempHome home;
+    RecordingUser user;
+    DeviceSimulatorWindow::SetHandOverPause(0ms);
+    Load({Rung("I1").Coil("Q1"), Rung("Q1").And("/I2").Coil("M1"), Rung("J2").Coil("U3")});
+    gintExtModules = {1, 1, 1};
+    for (auto _ : state) {
+        auto* window = new DeviceSimulatorWindow();
+        if (!window->Open()) {
+            state.SkipWithError("the device simulator did not open");
+            break;
+        }
+        window->show();
+        Wait(300ms);
+        QWidget* keys = window->findChild<QWidget*>("picCorvo");
+        Tap(keys, Qt::Key_Down);
+        Tap(keys, Qt::Key_Return);  // RUN
+        Tap(keys, Qt::Key_Return);  // CONTINUE
+        const Duration started = MonotonicTime();
+        const double cpuBefore = CpuSeconds();
+        Wait(3s);
+        state.counters["core_percent"] = 100 * (CpuSeconds() - cpuBefore) / InSeconds(MonotonicTime() - started);
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    DeviceSimulatorWindow::SetHandOverPause(1000ms);
+}
+BENCHMARK(DeviceSimulatorRunning)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

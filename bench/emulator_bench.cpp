@@ -51,7 +51,7 @@ void LoadFullProgram() {
     SyncRunFlags();
 }
 
-void BM_ScanOfAFullProgram(benchmark::State& state) {
+void ScanOfAFullProgram(benchmark::State& state) {
     LoadFullProgram();
     if (gDevice.gintUsedLines != kLadderLines) state.SkipWithError("the program did not load");
     uint8_t inputs = 0;
@@ -62,7 +62,7 @@ void BM_ScanOfAFullProgram(benchmark::State& state) {
         benchmark::DoNotOptimize(gDevice.gbytOutputBytes);
     }
 }
-BENCHMARK(BM_ScanOfAFullProgram);
+BENCHMARK(ScanOfAFullProgram);
 
 // A step of the host's tick: the main loop with its scan, then a display slice, on the given screen in RUN.
 void StepOn(benchmark::State& state, uint8_t screen) {
@@ -82,14 +82,14 @@ void StepOn(benchmark::State& state, uint8_t screen) {
     SetPaintSurface(nullptr);
 }
 
-void BM_StepOnTheStatusScreen(benchmark::State& state) {
+void StepOnTheStatusScreen(benchmark::State& state) {
     StepOn(state, kParameterHost);
 }
-BENCHMARK(BM_StepOnTheStatusScreen);
+BENCHMARK(StepOnTheStatusScreen);
 
-void BM_StepOnTheLadderViewInRun(benchmark::State& state) {
+void StepOnTheLadderViewInRun(benchmark::State& state) {
     StepOn(state, kLadderRunView);
 }
-BENCHMARK(BM_StepOnTheLadderViewInRun);
+BENCHMARK(StepOnTheLadderViewInRun);
 
 }  // namespace

@@ -52,7 +52,7 @@ private:
     int messages_ = 0;
 };
 
-void BM_Printout(benchmark::State& state, void (*print)()) {
+void Printout(benchmark::State& state, void (*print)()) {
     TestClock clock;
     PdfUser user;
     GenerateProgram(11, 250);
@@ -62,9 +62,9 @@ void BM_Printout(benchmark::State& state, void (*print)()) {
     if (!file.exists() || user.Messages() != 0) state.SkipWithError("the printout failed");
     ClearLadderData();
 }
-BENCHMARK_CAPTURE(BM_Printout, Short, PrintProgramShort)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Printout, Detail, PrintProgramDetail)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Printout, Parameters, PrintParameters)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Printout, Comments, PrintAllComments)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Printout, Short, PrintProgramShort)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Printout, Detail, PrintProgramDetail)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Printout, Parameters, PrintParameters)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Printout, Comments, PrintAllComments)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -79,5 +79,18 @@ report() {
 echo "Median of $runs starts on a 1920 x 1080 display:"
 report bare "bare window"
 report program "ZOR-SOFT"
-printf 'ZOR-SOFT / bare window: time %.2f (at most 2), memory %.2f (at most 1.5)\n' \
-    "$(bc -l <<<"$program_ms / $bare_ms")" "$(bc -l <<<"$program_kb / $bare_kb")"
+# The figures beside their targets, in the layout of zorsoft-bench's table; the status is 1 when one misses.
+time_ratio=$(bc -l <<<"$program_ms / $bare_ms")
+memory_ratio=$(bc -l <<<"$program_kb / $bare_kb")
+misses=0
+figure() {
+    local what=$1 value=$2 target=$3 mark=
+    if (($(bc -l <<<"$value > $target"))); then mark=MISSED; misses=$((misses + 1)); fi
+    printf '%-62s %9.2f %-3s %13s  %s\n' "$what" "$value" "" "<= $target" "$mark"
+}
+echo
+printf '%-62s %12s %14s\n' Figure measured target
+figure "start to a usable editor / a bare window's start" "$time_ratio" 2
+figure "memory then held / the bare window's" "$memory_ratio" 1.5
+figure "processor ticks while idle, in all starts" "${idle[program]}" 0
+exit $((misses > 0))

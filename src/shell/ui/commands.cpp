@@ -137,7 +137,8 @@ Commands::~Commands() {
 }
 
 QAction* ActionOf(Command command) {
-    return actions.at(command);
+    const auto found = actions.find(command);
+    return found == actions.end() ? nullptr : found->second;
 }
 
 QAction* CellItemAction(int index) {

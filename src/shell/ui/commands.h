@@ -57,6 +57,8 @@ public:
     ~Commands() override;
 };
 
+// The action of a command; nullptr while no command table exists (before the main window, or after it closed), so
+// a window that outlives the table can still tidy up.
 QAction* ActionOf(Command command);
 
 // The last items of the Edit menu, `mnuEditProperties`, which the editor rewrites for the selected cell.
