@@ -149,6 +149,10 @@ TEST_F(MessageWindow, DeviceScreenKeysDriveZKeysAndTheArrowPanelHides) {
     EXPECT_EQ(gintElementState[z.closedStateBase], 0);
     QTest::mouseRelease(z1, Qt::LeftButton);
     EXPECT_EQ(gintElementState[z.stateBase], 0);
+    QTest::mousePress(z1, Qt::RightButton);
+    EXPECT_EQ(gintElementState[z.stateBase], 1) << "any mouse button presses a key";
+    QTest::mouseRelease(z1, Qt::RightButton);
+    EXPECT_EQ(gintElementState[z.stateBase], 0);
 
     auto* hide = Find<QPushButton>(&window, "HideKeyWndButton");
     const int wide = window.sizeHint().width();
