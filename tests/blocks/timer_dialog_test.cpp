@@ -187,19 +187,22 @@ TEST(TimerModeNames, OtherLanguagesShowTheRightHandColumn) {
 
 }  // namespace
 
-TEST_F(TimerDialogTest, TabRunsThroughTheGridAndThePresetsToTheButtons) {
+TEST_F(TimerDialogTest, TabRunsFromTheChosenOptionsThroughTheGridAndThePresetsToTheButtons) {
     StoreTimer(0, 3, {TimeBase::Seconds, {0, 0, 5, 0}}, {TimeBase::MinutesSeconds, {0, 1, 0, 0}});
     Open(BlockKind::Timer, 0);
     dialog_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog_.get()));
-    Find<QWidget>("Combo1")->setFocus();
-    QStringList reached;  // the unit options aside, which the arrow keys choose among
-    for (int step = 0; step < 8; ++step) {
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "Option1(1)") << "the chosen Locked option, No";
+    QStringList reached;
+    for (int step = 0; step < 9; ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        if (!qobject_cast<QRadioButton*>(QApplication::focusWidget()))
-            reached << QApplication::focusWidget()->objectName();
+        reached << QApplication::focusWidget()->objectName();
     }
-    EXPECT_EQ(reached, (QStringList{"gd1", "Text1(0)", "Text1(5)", "Text1(4)", "Command3", "Command4"}));
+    EXPECT_EQ(reached, (QStringList{"Combo1", "gd1", "Text1(0)", "Option2(0)", "Text1(5)", "Text1(4)", "Option2(7)",
+                                    "Command3", "Command4"}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "Option2(7)") << "back into the group at its chosen option";
 
     gbytTimerParams[0][TimerField::Flags] |= BlockFlag::Locked;
     Open(BlockKind::Timer, 0, true);
