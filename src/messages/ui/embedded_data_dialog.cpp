@@ -112,7 +112,7 @@ EmbeddedDataDialog::EmbeddedDataDialog(QWidget* owner) : QDialog(owner) {
         ShowChoice();
     });
     connect(analogInputs_, &QComboBox::activated, this, [this](int index) { choice_.ChooseAnalog(index); });
-    connect(ok, &QPushButton::clicked, this, [this] { Accept(); });
+    connect(ok, &QPushButton::clicked, this, [this] { OkClicked(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     // The data options come last in the tab order, after OK and Cancel.
@@ -140,7 +140,7 @@ void EmbeddedDataDialog::ShowChoice() {
     }
 }
 
-void EmbeddedDataDialog::Accept() {
+void EmbeddedDataDialog::OkClicked() {
     if (const auto refusal = choice_.Check()) {
         ShowMessage(GetText(refusal->text), refusal->withIcon ? Icon::Information : Icon::None);
         return;
