@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "platform/user.h"
 #include "shell/ui/artwork.h"
 #include "shell/ui/controls.h"
@@ -25,6 +27,9 @@ PasswordDialog::PasswordDialog(QWidget* parent) : QDialog(parent) {
     Text1->setEchoMode(QLineEdit::Password);
     Text1->setMaxLength(kPasswordDigits);
     FilterDigitKey(Text1);
+    // Wide enough that the window's caption stays readable beside the title bar's buttons.
+    const QFontMetrics metrics = fontMetrics();
+    Text1->setMinimumWidth(std::max(metrics.horizontalAdvance(windowTitle()), metrics.averageCharWidth() * 16));
     auto* okButton = Captioned<QPushButton>(Text::Ok, "OKButton");
     okButton->setDefault(true);
     auto* cancelButton = Captioned<QPushButton>(Text::Cancel, "CancelButton");
