@@ -1,13 +1,13 @@
 #include "comm/ui/password_dialog.h"
 
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 #include "platform/user.h"
 #include "shell/ui/artwork.h"
@@ -18,6 +18,7 @@
 namespace {
 
 constexpr int kPasswordDigits = 4;
+constexpr int kTitleBarRoom = 110;  // pixels of the title bar taken by its icon, buttons and margins
 
 }  // namespace
 
@@ -27,9 +28,6 @@ PasswordDialog::PasswordDialog(QWidget* parent) : QDialog(parent) {
     Text1->setEchoMode(QLineEdit::Password);
     Text1->setMaxLength(kPasswordDigits);
     FilterDigitKey(Text1);
-    // Wide enough that the window's caption stays readable beside the title bar's buttons.
-    const QFontMetrics metrics = fontMetrics();
-    Text1->setMinimumWidth(std::max(metrics.horizontalAdvance(windowTitle()), metrics.averageCharWidth() * 16));
     auto* okButton = Captioned<QPushButton>(Text::Ok, "OKButton");
     okButton->setDefault(true);
     auto* cancelButton = Captioned<QPushButton>(Text::Cancel, "CancelButton");
@@ -44,6 +42,11 @@ PasswordDialog::PasswordDialog(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);
+    // Wide enough that the caption, drawn in bold, stays readable beside the title bar's icon and buttons.
+    QFont captionFont = font();
+    captionFont.setBold(true);
+    const int captionWidth = QFontMetrics(captionFont).horizontalAdvance(windowTitle()) + kTitleBarRoom;
+    layout->addSpacerItem(new QSpacerItem(captionWidth, 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
 
     connect(okButton, &QPushButton::clicked, this, [this] {
         if (Text1->text().size() < kPasswordDigits) {
