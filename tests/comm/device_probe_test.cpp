@@ -92,11 +92,17 @@ TEST_F(Probe, TheScanFindsADeviceUnderAnyId) {
 TEST_F(Probe, CancellingTheScanEndsItAtOnceAndQuietly) {
     Device().modbusId = 200;
     PressWhenOpen("btScanModbusID");
-    PressWhenOpen("btScanCancel", [] {
-        auto* id = QApplication::activeModalWidget()->findChild<QLineEdit*>("txtModbusTrialID");
+    bool widthKept = false;
+    PressWhenOpen("btScanCancel", [&widthKept] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        auto* id = dialog->findChild<QLineEdit*>("txtModbusTrialID");
+        // The scan takes the explanation's place without the window growing narrower.
+        widthKept =
+            dialog->findChild<QWidget*>("frmeModScan")->width() >= dialog->findChild<QWidget*>("frmError")->width();
         return id && id->text() == "10";
     });
     EXPECT_FALSE(ReachDevice());
+    EXPECT_TRUE(widthKept);
     EXPECT_TRUE(user.Messages().empty());
     EXPECT_LE(relay->Requests().size(), 9u + 10u);
     EXPECT_FALSE(gblnProbing || gblnScanning || gblnCommCancel);
