@@ -6,6 +6,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <functional>
+#include <utility>
+
 #include "comm/comm_dialogs.h"
 #include "comm/modbus_link.h"
 #include "comm/probe_state.h"
@@ -28,7 +31,7 @@ protected:
     void PressWhenOpen(
         const char* button, std::function<bool()> when = [] { return true; }) {
         auto* watch = new QTimer;
-        QObject::connect(watch, &QTimer::timeout, [watch, button, when] {
+        QObject::connect(watch, &QTimer::timeout, [watch, button, when = std::move(when)] {
             QWidget* dialog = QApplication::activeModalWidget();
             if (!dialog || dialog->objectName() != "frmCommunicationErrorMsg" || !when()) return;
             watch->deleteLater();

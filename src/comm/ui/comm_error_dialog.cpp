@@ -154,6 +154,7 @@ void CommErrorDialog::ShowModal() {
     }
     openDialog = &dialog;
     dialog.exec();
+    openDialog = nullptr;
 }
 
 void CommErrorDialog::CloseOpen() {
