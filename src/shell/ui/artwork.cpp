@@ -1,10 +1,53 @@
 #include "shell/ui/artwork.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QIconEngine>
 #include <QPainter>
+#include <QPixmapCache>
+#include <QStyle>
+#include <QStyleOption>
 #include <QSvgRenderer>
 
 namespace {
+
+// Draws one of the program's icons at the size that a control asks for, greyed as the style greys pictures when the
+// control is disabled. The program's own engine, so that no icon plug-in has to be found and loaded at start-up.
+class SvgIconEngine : public QIconEngine {
+public:
+    explicit SvgIconEngine(QString path) : path_(std::move(path)) {}
+
+    QIconEngine* clone() const override { return new SvgIconEngine(path_); }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        const qreal ratio = painter->device()->devicePixelRatioF();
+        QPixmap picture = pixmap(rect.size() * ratio, mode, state);
+        picture.setDevicePixelRatio(ratio);
+        painter->drawPixmap(rect.topLeft(), picture);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        const QString key = QString("%1@%2x%3:%4").arg(path_).arg(size.width()).arg(size.height()).arg(mode);
+        QPixmap picture;
+        if (QPixmapCache::find(key, &picture)) return picture;
+        picture = QPixmap(size);
+        picture.fill(Qt::transparent);
+        {
+            QPainter painter(&picture);
+            QSvgRenderer(path_).render(&painter, QRectF(QPointF(), size));
+        }
+        if (mode != QIcon::Normal && mode != QIcon::Active) {
+            QStyleOption option;
+            option.palette = QApplication::palette();
+            picture = QApplication::style()->generatedIconPixmap(mode, picture, &option);
+        }
+        QPixmapCache::insert(key, picture);
+        (void)state;
+        return picture;
+    }
+
+private:
+    QString path_;
+};
 
 QString PicturePath(const QString& name) {
     return ":/pictures/" + name + ".svg";
@@ -13,7 +56,7 @@ QString PicturePath(const QString& name) {
 }  // namespace
 
 QIcon LoadIcon(const QString& name) {
-    return QIcon(":/icons/" + name + ".svg");
+    return QIcon(new SvgIconEngine(":/icons/" + name + ".svg"));
 }
 
 QPixmap LoadPicture(const QString& name, QSize size) {
