@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr int kLargestCachedIcon = 64;  // pixels
+
 // Draws one of the program's icons at the size that a control asks for, greyed as the style greys pictures when the
 // control is disabled. The program's own engine, so that no icon plug-in has to be found and loaded at start-up.
 class SvgIconEngine : public QIconEngine {
@@ -40,7 +42,8 @@ public:
             option.palette = QApplication::palette();
             picture = QApplication::style()->generatedIconPixmap(mode, picture, &option);
         }
-        QPixmapCache::insert(key, picture);
+        // Controls draw their icons again on every paint; the larger sizes are the window's icon, asked for once.
+        if (size.width() <= kLargestCachedIcon) QPixmapCache::insert(key, picture);
         (void)state;
         return picture;
     }
