@@ -1,6 +1,7 @@
 #include "shell/ui/artwork.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmapCache>
@@ -11,6 +12,9 @@
 namespace {
 
 constexpr int kLargestCachedIcon = 64;  // pixels
+constexpr int kDarkLightness = 128;     // of the window colour, 0 to 255
+constexpr char kOutline[] = "#37474F";  // the dark grey of every drawing's lines
+constexpr char kOutlineOnDark[] = "#CFD8DC";
 
 // Draws one of the program's icons at the size that a control asks for, greyed as the style greys pictures when the
 // control is disabled. The program's own engine, so that no icon plug-in has to be found and loaded at start-up.
@@ -28,14 +32,16 @@ public:
     }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        const QString key = QString("%1@%2x%3:%4").arg(path_).arg(size.width()).arg(size.height()).arg(mode);
+        const bool dark = IsDarkDesktop();
+        const QString key =
+            QString("%1@%2x%3:%4%5").arg(path_).arg(size.width()).arg(size.height()).arg(mode).arg(dark ? "d" : "");
         QPixmap picture;
         if (QPixmapCache::find(key, &picture)) return picture;
         picture = QPixmap(size);
         picture.fill(Qt::transparent);
         {
             QPainter painter(&picture);
-            QSvgRenderer(path_).render(&painter, QRectF(QPointF(), size));
+            QSvgRenderer(Drawing(dark)).render(&painter, QRectF(QPointF(), size));
         }
         if (mode != QIcon::Normal && mode != QIcon::Active) {
             QStyleOption option;
@@ -49,6 +55,16 @@ public:
     }
 
 private:
+    // On a dark desktop the outlines are drawn light, so that they stand out from the toolbar.
+    static bool IsDarkDesktop() { return QApplication::palette().color(QPalette::Window).lightness() < kDarkLightness; }
+
+    QByteArray Drawing(bool dark) const {
+        QFile file(path_);
+        QByteArray drawing = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        if (dark) drawing.replace(kOutline, kOutlineOnDark);
+        return drawing;
+    }
+
     QString path_;
 };
 
