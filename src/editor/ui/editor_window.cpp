@@ -19,7 +19,6 @@
 #include "editor/key_navigation.h"
 #include "editor/line_edits.h"
 #include "editor/ui/command_state.h"
-#include "editor/ui/footer_panel.h"
 #include "editor/undo_store.h"
 #include "editor/wire_edits.h"
 #include "platform/code_page.h"
@@ -87,9 +86,6 @@ EditorWindow::EditorWindow(QWidget* parent)
         if (value != gintTopLine) ScrollTo(value);
     });
 
-    footer_ = new FooterPanel;
-    footer_->hide();
-    connect(footer_, &FooterPanel::OkPressed, this, &EditorWindow::ShowFooter);
     // The ladder keeps its drawn size at the top left; a wider or higher window shows white beside and below it.
     scroller_->setMaximumWidth(kLadderArea.width() + scroller_->verticalScrollBar()->sizeHint().width());
     scroller_->setMinimumHeight(kLadderArea.height() / 3);
@@ -108,7 +104,6 @@ EditorWindow::EditorWindow(QWidget* parent)
     // The ladder takes the height it has, up to its drawn size; what is left stays white below it.
     scroller_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     layout->addLayout(ladderRow, 1);
-    layout->addWidget(footer_);
     layout->addStretch(0);
     resize(kLadderArea.width() + lines_->sizeHint().width(), kLadderArea.height());
 

@@ -1,5 +1,6 @@
 // The print-footer mode of the editor window: the ladder becomes the page that the detailed printout captures, with
 // the footer fields under it, and every command that would change the program rests until the mode ends.
+#include <QBoxLayout>
 #include <QScrollBar>
 #include <QWidget>
 
@@ -12,23 +13,34 @@
 #include "shell/ui/commands.h"
 
 bool EditorWindow::InFooterMode() const {
-    return ActionOf(Command::EditPrintFooter)->isChecked() && footer_->isVisible();
+    return ActionOf(Command::EditPrintFooter)->isChecked() && footer_ && footer_->isVisible();
+}
+
+FooterPanel* EditorWindow::Footer() {
+    if (!footer_) {
+        footer_ = new FooterPanel;
+        footer_->hide();
+        connect(footer_, &FooterPanel::OkPressed, this, &EditorWindow::ShowFooter);
+        // Under the ladder, above the white that fills the rest of the window.
+        static_cast<QVBoxLayout*>(layout())->insertWidget(1, footer_);
+    }
+    return footer_;
 }
 
 void EditorWindow::ShowControls(bool show) {
     if (show) {
-        footer_->StoreTexts();
+        Footer()->StoreTexts();
     } else {
-        footer_->ShowTexts();
+        Footer()->ShowTexts();
     }
     lines_->setVisible(show);
-    footer_->setVisible(!show);
+    Footer()->setVisible(!show);
     if (!show) DeselectPresentCell();
 }
 
 void EditorWindow::ShowFooter() {
     QAction* mode = ActionOf(Command::EditPrintFooter);
-    const bool entering = !footer_->isVisible();
+    const bool entering = !footer_ || !footer_->isVisible();
     if (entering) {
         SaveCellSelection();
         SelectRung(-1);
@@ -45,7 +57,7 @@ void EditorWindow::ShowFooter() {
         }
         ladderArea_->setEnabled(false);
         mode->setEnabled(true);
-        footer_->ShowProgramPath(gstrProgramPath);
+        Footer()->ShowProgramPath(gstrProgramPath);
         ShowControls(false);
         emit FooterModeChanged(true);
     } else {
