@@ -19,6 +19,7 @@
 #include "editor/key_navigation.h"
 #include "editor/line_edits.h"
 #include "editor/ui/command_state.h"
+#include "editor/ui/footer_panel.h"
 #include "editor/undo_store.h"
 #include "editor/wire_edits.h"
 #include "platform/code_page.h"
@@ -93,8 +94,6 @@ EditorWindow::EditorWindow(QWidget* parent)
     scroller_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lines_->setMinimumHeight(kLadderArea.height() / 3);
     lines_->setMaximumHeight(kLadderArea.height());
-    // The footer fields stand under the ladder, as on the printed page, however wide the window is.
-    footer_->setMaximumWidth(kLadderArea.width() + lines_->sizeHint().width());
     auto* ladderRow = new QHBoxLayout;
     ladderRow->setSpacing(0);
     ladderRow->addWidget(scroller_, 1);
@@ -280,4 +279,17 @@ void EditorWindow::changeEvent(QEvent* event) {
         }
     }
     QWidget::changeEvent(event);
+}
+
+FooterPanel* EditorWindow::Footer() {
+    if (!footer_) {
+        footer_ = new FooterPanel;
+        footer_->hide();
+        connect(footer_, &FooterPanel::OkPressed, this, &EditorWindow::ShowFooter);
+        // The footer fields stand under the ladder, as on the printed page, however wide the window is.
+        footer_->setMaximumWidth(kLadderArea.width() + lines_->sizeHint().width());
+        // Under the ladder, above the white that fills the rest of the window.
+        static_cast<QVBoxLayout*>(layout())->insertWidget(1, footer_);
+    }
+    return footer_;
 }

@@ -1,6 +1,5 @@
 // The print-footer mode of the editor window: the ladder becomes the page that the detailed printout captures, with
 // the footer fields under it, and every command that would change the program rests until the mode ends.
-#include <QBoxLayout>
 #include <QScrollBar>
 #include <QWidget>
 
@@ -14,17 +13,6 @@
 
 bool EditorWindow::InFooterMode() const {
     return ActionOf(Command::EditPrintFooter)->isChecked() && footer_ && footer_->isVisible();
-}
-
-FooterPanel* EditorWindow::Footer() {
-    if (!footer_) {
-        footer_ = new FooterPanel;
-        footer_->hide();
-        connect(footer_, &FooterPanel::OkPressed, this, &EditorWindow::ShowFooter);
-        // Under the ladder, above the white that fills the rest of the window.
-        static_cast<QVBoxLayout*>(layout())->insertWidget(1, footer_);
-    }
-    return footer_;
 }
 
 void EditorWindow::ShowControls(bool show) {

@@ -16,6 +16,24 @@ constexpr int kDarkLightness = 128;     // of the window colour, 0 to 255
 constexpr char kOutline[] = "#37474F";  // the dark grey of every drawing's lines
 constexpr char kOutlineOnDark[] = "#CFD8DC";
 
+// The SVG text of a drawing; on a dark desktop its outlines are light.
+QByteArray DrawingForDesktop(const QString& path, bool dark) {
+    QFile file(path);
+    QByteArray drawing = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (dark) drawing.replace(kOutline, kOutlineOnDark);
+    return drawing;
+}
+
+QPixmap Render(QSvgRenderer& drawing, QSize size) {
+    const qreal ratio = qApp->devicePixelRatio();
+    QPixmap picture(size * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    drawing.render(&painter, QRectF(QPointF(), size));
+    return picture;
+}
+
 // Draws one of the program's icons at the size that a control asks for, greyed as the style greys pictures when the
 // control is disabled. The program's own engine, so that no icon plug-in has to be found and loaded at start-up.
 class SvgIconEngine : public QIconEngine {
@@ -41,7 +59,7 @@ public:
         picture.fill(Qt::transparent);
         {
             QPainter painter(&picture);
-            QSvgRenderer(Drawing(dark)).render(&painter, QRectF(QPointF(), size));
+            QSvgRenderer(DrawingForDesktop(path_, dark)).render(&painter, QRectF(QPointF(), size));
         }
         if (mode != QIcon::Normal && mode != QIcon::Active) {
             QStyleOption option;
@@ -55,16 +73,6 @@ public:
     }
 
 private:
-    // On a dark desktop the outlines are drawn light, so that they stand out from the toolbar.
-    static bool IsDarkDesktop() { return QApplication::palette().color(QPalette::Window).lightness() < kDarkLightness; }
-
-    QByteArray Drawing(bool dark) const {
-        QFile file(path_);
-        QByteArray drawing = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        if (dark) drawing.replace(kOutline, kOutlineOnDark);
-        return drawing;
-    }
-
     QString path_;
 };
 
@@ -80,15 +88,16 @@ QIcon LoadIcon(const QString& name) {
 
 QPixmap LoadPicture(const QString& name, QSize size) {
     QSvgRenderer drawing(PicturePath(name));
-    if (!size.isValid()) size = drawing.defaultSize();
+    return Render(drawing, size.isValid() ? size : drawing.defaultSize());
+}
 
-    const qreal ratio = qApp->devicePixelRatio();
-    QPixmap picture(size * ratio);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    drawing.render(&painter, QRectF(QPointF(), size));
-    return picture;
+QPixmap LoadPictureForDesktop(const QString& name, QSize size) {
+    QSvgRenderer drawing(DrawingForDesktop(PicturePath(name), IsDarkDesktop()));
+    return Render(drawing, size);
+}
+
+bool IsDarkDesktop() {
+    return QApplication::palette().color(QPalette::Window).lightness() < kDarkLightness;
 }
 
 void PaintPicture(QPainter& painter, const QString& name, const QRectF& area) {
