@@ -78,7 +78,7 @@ private:
     QScrollArea* scroller_ = nullptr;
     QScrollBar* lines_ = nullptr;
     std::array<QToolButton*, kVisibleRows> lineButtons_{};
-    // Made when the print-footer mode is first entered; most sessions never need it.
+    // Made when the print-footer mode is first entered, since many runs of the program never need it.
     class FooterPanel* Footer();
     class FooterPanel* footer_ = nullptr;
     bool ignoreClick_ = false;
