@@ -79,18 +79,18 @@ private:
         for (int n = 1; n <= 16 && !relaysOnly_; ++n) {
             if (Chance(1, 2))
                 unit("T", n,
-                     Chance(1, 2) ? std::initializer_list{CoilFunction::Trigger, CoilFunction::Reset}
-                                  : std::initializer_list{CoilFunction::Trigger});
+                     Chance(1, 2) ? std::initializer_list<CoilFunction>{CoilFunction::Trigger, CoilFunction::Reset}
+                                  : std::initializer_list<CoilFunction>{CoilFunction::Trigger});
             if (Chance(1, 2)) {
                 unit("C", n,
-                     Chance(1, 2)
-                         ? std::initializer_list{CoilFunction::Count, CoilFunction::Reset, CoilFunction::Direction}
-                         : std::initializer_list{CoilFunction::Count});
+                     Chance(1, 2) ? std::initializer_list<CoilFunction>{CoilFunction::Count, CoilFunction::Reset,
+                                                                        CoilFunction::Direction}
+                                  : std::initializer_list<CoilFunction>{CoilFunction::Count});
             }
             if (Chance(1, 3))
                 unit("X", n,
-                     Chance(1, 2) ? std::initializer_list{CoilFunction::Direct, CoilFunction::Reset}
-                                  : std::initializer_list{CoilFunction::Direct});
+                     Chance(1, 2) ? std::initializer_list<CoilFunction>{CoilFunction::Direct, CoilFunction::Reset}
+                                  : std::initializer_list<CoilFunction>{CoilFunction::Direct});
         }
         std::shuffle(units.begin(), units.end(), random_);
 
