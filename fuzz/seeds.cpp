@@ -55,7 +55,10 @@ void ProgramSeeds() {
         ResetLadderProgram();
         GenerateProgram(program.seed, program.lines, program.kinds);
         const QString name = QString::number(program.seed);
-        WriteSeed("program_file", name + ".k47", QByteArray::fromStdString(FormatLadderFile()));
+        const QByteArray file = QByteArray::fromStdString(FormatLadderFile());
+        WriteSeed("program_file", name + ".k47", file);
+        // Without its version line the reader takes the file for one of the older layouts.
+        WriteSeed("program_file", name + "-older.m47", file.mid(file.indexOf('\n') + 1));
         for (const bool bigEndian : {false, true}) {
             const QString path = FuzzFilePath("seed.LAD");
             QFile::remove(path);
