@@ -19,7 +19,7 @@ constexpr const char* kVoltageExports[kUnitCount]{"UpdateVoltage_Base", "UpdateV
 
 }  // namespace
 
-DevemuLibrary::DevemuLibrary(QString fileName) {
+DevemuLibrary::DevemuLibrary(const QString& fileName) {
     library_.setFileName(fileName);
 }
 

@@ -16,11 +16,10 @@ inline constexpr int kUnitCount = 4;
 class DevemuLibrary {
 public:
     // The library's file, looked for in the program's own folder first, then where the system finds libraries.
-    explicit DevemuLibrary(QString fileName = DefaultFileName());
+    explicit DevemuLibrary(const QString& fileName = DefaultFileName());
 
     // Loads the library and finds all 18 exports, once; throws a Failure with the platform's text when it cannot.
     void Bind();
-    bool IsBound() const { return bound_; }
 
     void InitialiseDLL(const QString& imageFilePath) const;
     void StartDLLTimer() const { startTimer_(); }

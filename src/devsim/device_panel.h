@@ -57,7 +57,6 @@ public:
 
     // The user turned the switch: it goes to the library with the unit's whole input byte.
     void SetInput(Unit unit, int input, bool on);
-    void ToggleInput(Unit unit, int input) { SetInput(unit, input, !State(unit).InputOn(input)); }
     // The user set an analog control to the shown value (0-1023).
     void SetVolts(Unit unit, int channel, int value);
 

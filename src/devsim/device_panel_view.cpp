@@ -46,6 +46,10 @@ void DeviceSimulatorWindow::BuildPanel() {
     BoardSetup setup{.dcModel = panel_->ShowsAnalogControls(), .busReach = panel_->BusReach()};
     for (int unit = 0; unit < kUnitCount; ++unit) setup.fitted[unit] = panel_->State(static_cast<Unit>(unit)).fitted;
     board_ = new PanelBoard(setup, zoom_, this);
+    QPalette bench = palette();
+    bench.setColor(QPalette::Window, PanelBoard::BenchColour());
+    setPalette(bench);
+    setAutoFillBackground(true);
     for (int unit = 0; unit < kUnitCount; ++unit) BuildUnit(static_cast<Unit>(unit));
     pictures_[0]->ShowDisplay(&display_);
     pictures_[0]->ColourZKeys(true);
@@ -159,12 +163,27 @@ void DeviceSimulatorWindow::SetUpScrollBars() {
         bar->setRange(0, kScrollPositions);
         bar->setVisible(narrow);
     }
-    horizontal_->setGeometry(0, 7850 / kTwipsPerPixel, 12000 / kTwipsPerPixel, 17);
-    vertical_->setGeometry(11750 / kTwipsPerPixel, 0, 17, 7850 / kTwipsPerPixel);
+    PlaceScrollBars();
     connect(horizontal_, &QScrollBar::valueChanged, this,
             [this, lastH](int value) mutable { ScrollPanel(horizontal_, value, lastH, true); });
     connect(vertical_, &QScrollBar::valueChanged, this,
             [this, lastV](int value) mutable { ScrollPanel(vertical_, value, lastV, false); });
+}
+
+// The bars lie along the window's right and bottom edges, over the board, whatever the window's size.
+void DeviceSimulatorWindow::PlaceScrollBars() {
+    if (!horizontal_) return;
+    const int thickness = horizontal_->sizeHint().height();
+    horizontal_->setGeometry(0, height() - thickness, width() - thickness, thickness);
+    vertical_->setGeometry(width() - thickness, 0, thickness, height() - thickness);
+    horizontal_->raise();
+    vertical_->raise();
+}
+
+// On a screen wide enough not to scroll, the board stands in the middle of the window.
+void DeviceSimulatorWindow::CentreBoard() {
+    if (!board_ || (horizontal_ && horizontal_->isVisibleTo(this))) return;
+    board_->move(std::max(0, (width() - board_->width()) / 2), std::max(0, (height() - board_->height()) / 2));
 }
 
 // The first position shows the panel's edge, the last shifts it by 3240 twips.

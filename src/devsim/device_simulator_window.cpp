@@ -121,6 +121,12 @@ void DeviceSimulatorWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
+void DeviceSimulatorWindow::resizeEvent(QResizeEvent* event) {
+    CentreBoard();
+    PlaceScrollBars();
+    QWidget::resizeEvent(event);
+}
+
 void DeviceSimulatorWindow::RunClosingSteps() {
     if (closingDone_) return;
     closingDone_ = true;

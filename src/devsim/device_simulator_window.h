@@ -54,6 +54,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void BuildPanel();
@@ -61,6 +62,8 @@ private:
     void ShowPanel();
     void SetUpScrollBars();
     void ScrollPanel(QScrollBar* bar, int value, int& last, bool horizontal);
+    void CentreBoard();
+    void PlaceScrollBars();
     void OnStartTick();
     void OnStepTick();
     template <typename Change>

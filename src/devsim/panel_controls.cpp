@@ -60,12 +60,6 @@ PictureSwitch::PictureSwitch(const QString& name, QString onPicture, QString off
     setCursor(Qt::PointingHandCursor);
 }
 
-void PictureSwitch::SetPictures(QString onPicture, QString offPicture) {
-    on_ = std::move(onPicture);
-    off_ = std::move(offPicture);
-    update();
-}
-
 void PictureSwitch::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     PaintPicture(painter, isChecked() ? on_ : off_, rect());
@@ -109,6 +103,10 @@ void PaintBoard(QPainter& painter, const BoardSetup& setup) {
     for (const int y : kBusRows) Wire(painter, kBus, {from, double(y)}, {to, double(y)});
 }
 
+QColor PanelBoard::BenchColour() {
+    return kBoard;
+}
+
 PanelBoard::PanelBoard(const BoardSetup& setup, double zoom, QWidget* parent)
     : QWidget(parent), setup_(setup), zoom_(zoom) {
     setObjectName("picDeviceSimulation");
@@ -118,6 +116,7 @@ PanelBoard::PanelBoard(const BoardSetup& setup, double zoom, QWidget* parent)
 
 void PanelBoard::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    painter.fillRect(rect(), kBoard);  // the last pixels of a zoomed board are only part covered by the drawing
     painter.scale(zoom_, zoom_);
     PaintBoard(painter, setup_);
 }

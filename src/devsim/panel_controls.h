@@ -13,7 +13,6 @@ class PictureSwitch : public QAbstractButton {
 
 public:
     PictureSwitch(const QString& name, QString onPicture, QString offPicture, QWidget* parent);
-    void SetPictures(QString onPicture, QString offPicture);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -55,6 +54,8 @@ class PanelBoard : public QWidget {
 
 public:
     PanelBoard(const BoardSetup& setup, double zoom, QWidget* parent);
+    // The colour of the bench, which the window shows around the board too.
+    static QColor BenchColour();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

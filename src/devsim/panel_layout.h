@@ -11,7 +11,7 @@
 
 #include "devsim/devemu_library.h"
 
-inline constexpr QSize kPanelSize{1032, 737};
+inline constexpr QSize kPanelSize{1017, 737};
 inline constexpr QSize kUnitSize{243, 308};
 
 namespace panel_layout {
@@ -34,8 +34,8 @@ inline constexpr std::array<int, 2> kBusRows{kUnitTop + 150, kUnitTop + 162};
 // Input 7's control stands under the switch row, input 8's above it.
 inline constexpr std::array<int, 2> kVoltTop{184, 104};
 inline constexpr int kVoltLeft = 157;  // from the switch row's left edge
-inline constexpr QSize kVoltLabelSize{38, 17};
-inline constexpr QSize kVoltSpinSize{19, 17};
+inline constexpr QSize kVoltLabelSize{30, 17};
+inline constexpr QSize kVoltSpinSize{16, 17};
 
 inline int Index(Unit unit) {
     return static_cast<int>(unit);
@@ -75,7 +75,7 @@ inline constexpr int kModuleNeutralX = 20;
 inline constexpr int kInputLedY = 100;
 inline constexpr int kOutputLedY = kUnitSize.height() - 58;
 
-inline constexpr QRect kMainsSwitch{988, 20, 40, 40};    // chkSupply
-inline constexpr QRect kOutputSwitch{988, 640, 40, 40};  // Check1
+inline constexpr QRect kMainsSwitch{975, 20, 40, 40};    // chkSupply
+inline constexpr QRect kOutputSwitch{975, 640, 40, 40};  // Check1
 
 }  // namespace panel_layout

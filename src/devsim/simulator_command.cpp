@@ -21,6 +21,15 @@ DeviceSimulatorWindow* OpenDeviceSimulator(DevemuLibrary& library) {
     }
     gSimulator = window;
     window->showMaximized();
+    // A tool window is not always given the keyboard when it appears, so it asks for it once it is on the screen:
+    // the PC keys must reach the device at once.
+    QMetaObject::invokeMethod(
+        window,
+        [window] {
+            window->raise();
+            window->activateWindow();
+        },
+        Qt::QueuedConnection);
     return window;
 }
 

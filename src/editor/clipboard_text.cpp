@@ -88,6 +88,7 @@ bool IsValidElement(const std::vector<int>& items) {
 QString CopyLineToText(bool cut) {
     const int first = gintEditorCursor[0];
     std::vector<int> items;
+    items.reserve(kLineItems);
     for (int k = 0; k < kLineItems; ++k) items.push_back(CellOrZero(first + k));
     if (cut && first >= 0 && first + kLineItems <= kCellCount) {
         std::fill_n(gintLadderCells.begin() + first, kLineItems, kEmptyCell);

@@ -29,10 +29,6 @@ constexpr std::array kTabs{
 
 }  // namespace
 
-std::span<const CommentTab> AllCommentTabs() {
-    return kTabs;
-}
-
 std::vector<const CommentTab*> PresentCommentTabs() {
     std::vector<const CommentTab*> present;
     for (const CommentTab& tab : kTabs) {

@@ -6,7 +6,6 @@
 
 #include <array>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -22,8 +21,6 @@ struct CommentTab {
     bool needsAnalog = false;   // present only on the DC base unit
 };
 
-// In their designed order.
-std::span<const CommentTab> AllCommentTabs();
 // The tabs of the program's model and modules.
 std::vector<const CommentTab*> PresentCommentTabs();
 

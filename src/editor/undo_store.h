@@ -30,7 +30,6 @@ public:
     int UndoSteps() const { return undo_.count; }
 
     QString UndoFolder() const { return undo_.folder; }
-    QString RedoFolder() const { return redo_.folder; }
 
 private:
     struct Ring {

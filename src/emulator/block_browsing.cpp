@@ -210,8 +210,7 @@ void HandleStatusKey(uint8_t key) {
                 EnterZKeyMode();
             }
             break;
-        case kKeyOk: break;  // in RUN only the password screens react to OK
-        default: break;
+        default: break;  // OK among them: in RUN only the password screens react to it
     }
 }
 

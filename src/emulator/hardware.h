@@ -24,7 +24,7 @@ struct DeviceHost {
     HostTime (*localTime)();
 };
 
-// Null brings the system's clocks back.
+// Null brings the system's clocks back. A new host also starts the device clock on the PC's time again.
 void SetDeviceHost(const DeviceHost* host);
 uint32_t HostMilliseconds();
 
@@ -40,8 +40,11 @@ void TickCallback();
 // `glngLastTick` follows the platform count from the start of the tick.
 void StartTicking();
 
-// Copies the PC's local time into the device clock once a second.
+// Copies the device's real-time clock into `DeviceClock` once a second. That clock is the PC's local time until
+// the user sets it on the device; from then on it runs from the time set.
 void CopyClock();
+// Sets the real-time clock from the set-date copy (newDate), the set-time copy (newTime) or both, and shows it.
+void SetRealTimeClock(bool newDate, bool newTime);
 
 // Module 0 base, 1-3 extensions A-C.
 void SetInputByte(int module, uint8_t bits);

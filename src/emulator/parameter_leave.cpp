@@ -134,6 +134,7 @@ void ApplyClockChanges() {
     const bool timeChanged = clock.hour != clock.setHour || clock.minute != clock.setMinute;
     if (dateChanged) clock.setWeekday = ComputeWeekday(clock.setDay, clock.setMonth, clock.setYear);
     if (timeChanged) clock.setSecond = 0;
+    if (dateChanged || timeChanged) SetRealTimeClock(dateChanged, timeChanged);
 }
 
 }  // namespace devemu

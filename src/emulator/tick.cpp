@@ -1,5 +1,6 @@
 // The 50 ms tick, the clock copy and the key, input, output and analog shims.
 #include <chrono>
+#include <cstdint>
 #include <ctime>
 
 #include "emulator/device_state.h"
@@ -32,6 +33,41 @@ const DeviceHost* gHost = &kSystemHost;
 
 uint32_t glngLastTick = 0;  // the platform's count at the last tick
 
+// The device's real-time clock runs this many seconds ahead of the PC's local time. It is kept outside the device
+// state, as the relay's battery-backed clock is, so that a clock set on the device outlasts a power cycle.
+int64_t glngClockOffset = 0;
+
+using namespace std::chrono;
+
+// A local time as seconds on one running count, so that two of them can be told apart by subtraction.
+int64_t CountSeconds(int year, int month, int day, int hour, int minute, int second) {
+    const sys_days date{std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month)} /
+                        std::chrono::day{static_cast<unsigned>(day)}};
+    return date.time_since_epoch().count() * 86400LL + hour * 3600LL + minute * 60LL + second;
+}
+
+int64_t CountSeconds(const HostTime& t) {
+    return CountSeconds(t.year, t.month, t.day, t.hour, t.minute, t.second);
+}
+
+// The PC's local time moved by the clock's offset.
+HostTime DeviceNow() {
+    const HostTime pc = gHost->localTime();
+    if (glngClockOffset == 0) return pc;
+    const int64_t seconds = CountSeconds(pc) + glngClockOffset;
+    const int64_t dayNumber = seconds >= 0 ? seconds / 86400 : (seconds - 86399) / 86400;
+    const sys_days date{days{dayNumber}};
+    const int64_t inDay = seconds - dayNumber * 86400;
+    const year_month_day ymd{date};
+    return {.year = static_cast<int>(ymd.year()),
+            .month = static_cast<int>(static_cast<unsigned>(ymd.month())),
+            .day = static_cast<int>(static_cast<unsigned>(ymd.day())),
+            .weekday = static_cast<int>(weekday{date}.c_encoding()),
+            .hour = static_cast<int>(inDay / 3600),
+            .minute = static_cast<int>(inDay / 60 % 60),
+            .second = static_cast<int>(inDay % 60)};
+}
+
 constexpr int kTicksPerTenth = 2;
 constexpr int kTenthsPerSecond = 10;
 constexpr int kSunday = 7;
@@ -53,6 +89,7 @@ bool ValidModule(int module) {
 
 void SetDeviceHost(const DeviceHost* host) {
     gHost = host ? host : &kSystemHost;
+    glngClockOffset = 0;
 }
 
 uint32_t HostMilliseconds() {
@@ -85,7 +122,7 @@ void CopyClock() {
     DeviceState& d = gDevice;
     if (d.gbytSecondFlag == 0) return;
     d.gbytSecondFlag = 0;
-    const HostTime now = gHost->localTime();
+    const HostTime now = DeviceNow();
     d.clock.hour = static_cast<uint8_t>(now.hour);
     d.clock.minute = static_cast<uint8_t>(now.minute);
     d.clock.second = static_cast<uint8_t>(now.second);
@@ -93,6 +130,28 @@ void CopyClock() {
     d.clock.month = static_cast<uint8_t>(now.month);
     d.clock.year = static_cast<uint8_t>((now.year + 48) % 256);  // year - 2000 for 2000-2255
     d.clock.weekday = static_cast<uint8_t>(now.weekday == 0 ? kSunday : now.weekday);
+}
+
+void SetRealTimeClock(bool newDate, bool newTime) {
+    const DeviceClock& clock = gDevice.clock;
+    HostTime set = DeviceNow();
+    if (newDate) {
+        set.year = 2000 + clock.setYear;
+        set.month = clock.setMonth;
+        set.day = clock.setDay;
+    }
+    if (newTime) {
+        set.hour = clock.setHour;
+        set.minute = clock.setMinute;
+        set.second = clock.setSecond;
+    }
+    const bool valid = set.month >= 1 && set.month <= 12 && set.day >= 1 && set.day <= 31 && set.hour >= 0 &&
+                       set.hour < 24 && set.minute >= 0 && set.minute < 60 && set.second >= 0 && set.second < 60;
+    if (!valid) return;
+    glngClockOffset = CountSeconds(set) - CountSeconds(gHost->localTime());
+    // The device shows the new time at once, not only after the next second.
+    gDevice.gbytSecondFlag = 1;
+    CopyClock();
 }
 
 void SetInputByte(int module, uint8_t bits) {

@@ -16,12 +16,6 @@ void ShowWarning(const QString& text) {
 
 }  // namespace
 
-QString CommunicationFailureText() {
-    return "The communication with the device was unsuccessful because the communication cable may be faulty or not "
-           "connected or the device may not be powered ON.\r\n\r\nPlease verify the proper connection and try again. "
-           "\r\n\r\nPlease also verify the MODBUS ID settings.";
-}
-
 BootloaderLink::BootloaderLink() : gapTimer_([this] { TakeFrame(); }), timeoutTimer_([this] { ReplyTimedOut(); }) {
     connect(&port_, &SerialPort::BytesArrived, this, &BootloaderLink::BytesArrived);
 }
@@ -94,7 +88,7 @@ void BootloaderLink::TakeFrame() {
 
 void BootloaderLink::ReplyTimedOut() {
     gblnCommAbort = true;
-    if (mblnReportTimeout) ShowWarning(CommunicationFailureText());
+    if (mblnReportTimeout) ShowWarning(kUnsuccessful);
 }
 
 bool BootloaderLink::TransactFrame(QByteArray& request, QByteArray& reply, ReplyCheck check) {

@@ -22,9 +22,6 @@ inline constexpr Duration kBootRetryPause = 50ms;
 inline constexpr int kBootAttempts = 4;
 inline constexpr int kBootReceiveThreshold = 2;  // bytes; a single byte is never a frame
 
-// The text of a line that stays silent, the same as the device link's.
-QString CommunicationFailureText();
-
 class BootloaderLink : public QObject {
     Q_OBJECT
 

@@ -34,8 +34,20 @@ FirmwareChoice ChooseFirmwareFile(const QString& path) {
     return choice;
 }
 
+namespace {
+
+QDir ProgramFolder() {
+    return QFileInfo(DataFile("KVRT.bin")).dir();
+}
+
+}  // namespace
+
 QString FindFirmwareFile() {
-    const QDir folder = QFileInfo(DataFile("KVRT.bin")).dir();
+    const QDir folder = ProgramFolder();
     const QStringList found = folder.entryList({"*.kvrt"}, QDir::Files, QDir::Name);
     return found.isEmpty() ? QString() : found.front();
+}
+
+QString ProposedFirmwarePath(const QString& lastChoice) {
+    return lastChoice.isEmpty() ? ProgramFolder().absolutePath() : ProgramFolder().absoluteFilePath(lastChoice);
 }

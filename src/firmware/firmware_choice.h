@@ -21,3 +21,6 @@ FirmwareChoice ChooseFirmwareFile(const QString& path);
 
 // The first "*.kvrt" in the program folder, by name alone; empty when there is none.
 QString FindFirmwareFile();
+
+// Where the open dialog starts: at the file chosen last, or at the one found in the program folder, or in that folder.
+QString ProposedFirmwarePath(const QString& lastChoice);

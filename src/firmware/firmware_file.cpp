@@ -1,5 +1,7 @@
 #include "firmware/firmware_file.h"
 
+#include <QStringList>
+
 #include "platform/code_page.h"
 #include "platform/files.h"
 

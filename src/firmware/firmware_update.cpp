@@ -52,6 +52,7 @@ bool FirmwareUpdate::RunFirmwareUpdate(bool verify) {
         // sent, so that a device that missed one query is never sent into its bootloader for nothing.
         if (!CheckFirmwareImage(source_.file, source_.image) && !CheckFirmwareBlocks(source_.file))
             return Fail(UpdateMessage::UpdateFailed);
+        emit NoteChanged("Connecting...");  // finding out what the device runs may take the query's four attempts
         const DetectedDevice mode = DetectDeviceMode();
         if (link_.StopRequested()) return false;
         if (mode == DetectedDevice::NoAnswer) {

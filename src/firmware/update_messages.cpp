@@ -16,8 +16,8 @@ struct MessageText {
 
 const std::vector<MessageText>& MessageTexts() {
     static const std::vector<MessageText> texts{
-        {UpdateMessage::OkKeyFailure,
-         CommunicationFailureText() + "\r\n\r\nAlso verify that OK key of device is pressed.", Icon::Critical},
+        {UpdateMessage::OkKeyFailure, kUnsuccessful + "\r\n\r\nAlso verify that OK key of device is pressed.",
+         Icon::Critical},
         {UpdateMessage::NotSupported,
          "The current software version does not support the connected device's firmware version.\r\n\r\n" + kSeeHelp,
          Icon::Critical, HelpTopic::Compatibility},
@@ -32,8 +32,8 @@ const std::vector<MessageText>& MessageTexts() {
         {UpdateMessage::VerifyFailed, "Verification of the programmed data is failed. " + kSeeHelp, Icon::Critical},
         {UpdateMessage::RebootFailed, "Unable to reboot. Reset the device manually by power ON." + kSeeHelp,
          Icon::Critical},
-        {UpdateMessage::NoAnswer, CommunicationFailureText(), Icon::Information},
-        {UpdateMessage::NoIdentification, CommunicationFailureText(), Icon::Critical},
+        {UpdateMessage::NoAnswer, kUnsuccessful, Icon::Information},
+        {UpdateMessage::NoIdentification, kUnsuccessful, Icon::Critical},
     };
     return texts;
 }

@@ -32,7 +32,8 @@ PrintFont ParsePrintFont(const QByteArray& text, const QString& path) {
         if (error != std::errc() || stop != at || value < std::numeric_limits<std::int16_t>::min() ||
             value > std::numeric_limits<std::int16_t>::max()) {
             throw Failure(InLanguage("The print font holds a value that is not a number: %1",
-                                     "A fonte de impressão contém um valor que não é um número: %1")
+                                     "A fonte de impressão contém um valor que não é um número: %1",
+                                     "Czcionka wydruku zawiera wartość, która nie jest liczbą: %1")
                               .arg(QString::fromLatin1(start, std::min<qsizetype>(at - start, 20))) +
                           "\n" + path);
         }
@@ -40,7 +41,8 @@ PrintFont ParsePrintFont(const QByteArray& text, const QString& path) {
     }
     if (std::ssize(font) < kFontValueCount) {
         throw Failure(InLanguage("The print font is incomplete: it holds %1 of its %2 values.",
-                                 "A fonte de impressão está incompleta: contém %1 dos seus %2 valores.")
+                                 "A fonte de impressão está incompleta: contém %1 dos seus %2 valores.",
+                                 "Czcionka wydruku jest niekompletna: zawiera %1 z %2 wartości.")
                           .arg(font.size())
                           .arg(kFontValueCount) +
                       "\n" + path);
@@ -56,7 +58,8 @@ PrintFont ReadPrintFont(const QString& path) {
 std::vector<Dot> GlyphDots(const PrintFont& font, int code) {
     if (code < 0 || code >= kGlyphCount || std::ssize(font) < (code + 1) * kGlyphSize) {
         throw Failure(InLanguage("The print font has no sign for the cell code %1.",
-                                 "A fonte de impressão não tem sinal para o código de célula %1.")
+                                 "A fonte de impressão não tem sinal para o código de célula %1.",
+                                 "Czcionka wydruku nie ma znaku dla kodu komórki %1.")
                           .arg(code));
     }
     std::vector<Dot> dots;

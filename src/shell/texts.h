@@ -22,5 +22,10 @@ inline QString InLanguage(const char* english, const char* portuguese) {
     return QString::fromUtf8(gintLangOffset == Language::Portuguese ? portuguese : english);
 }
 
+// For texts outside the string table that exist in all three languages.
+inline QString InLanguage(const char* english, const char* portuguese, const char* polish) {
+    return gintLangOffset == Language::Polish ? QString::fromUtf8(polish) : InLanguage(english, portuguese);
+}
+
 // A caption as a tool tip or a heading shows it, without the "&" that marks its access key.
 QString WithoutAccessKey(QString caption);

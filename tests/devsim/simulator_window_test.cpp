@@ -14,6 +14,7 @@
 #include "devsim/panel_controls.h"
 #include "devsim/simulator_command.h"
 #include "devsim/unit_picture.h"
+#include "display_reader.h"
 #include "editor/undo_store.h"
 #include "simulator_fixture.h"
 
@@ -59,6 +60,15 @@ protected:
         Step();
     }
     bool Lit(const QString& name) const { return Find<BenchLamp>(name)->IsLit(); }
+    // What the base unit's display shows once the painter has been round every line.
+    QStringList Shown() {
+        Step(12);
+        return ReadDisplay(*Find<UnitPicture>("picCorvo")->Display());
+    }
+    void ExpectShown(const QString& expected) {
+        const QStringList shown = Shown();
+        EXPECT_TRUE(DisplayShows(shown, expected)) << shown.join('/').toStdString();
+    }
 
     QPointer<DeviceSimulatorWindow> window;
 };
@@ -72,8 +82,14 @@ TEST_F(SimulatorWindow, RunChosenByKeysSwitchesTheLampsOfTheBaseUnitAndAModule) 
     EXPECT_TRUE(Find<QWidget>("picExtA")->isVisibleTo(window));
     EXPECT_FALSE(Find<QWidget>("picExtB")->isVisibleTo(window));
     ChooseRun();
+    QStringList shown = Shown();
+    EXPECT_EQ(shown[0], "I12345678") << "the I/O status screen of RUN";
+    EXPECT_TRUE(shown[2].startsWith("Q1234")) << shown[2].toStdString();
 
     Click("chkInputBase(0)");
+    shown = Shown();
+    EXPECT_EQ(shown[0], "I#2345678") << "an input that is on shows its number in inverse";
+    EXPECT_TRUE(shown[2].startsWith("Q#234")) << shown[2].toStdString();
     EXPECT_TRUE(Lit("picBaseOuput(0)"));
     EXPECT_FALSE(Lit("picBaseOuput(1)"));
     Click("chkInput_ExtA(1)");
@@ -105,6 +121,19 @@ TEST_F(SimulatorWindow, Inputs7And8FollowTheirAnalogControlsOnTheDcModel) {
     EXPECT_FALSE(Lit("picBaseOuput(0)"));
 }
 
+TEST_F(SimulatorWindow, EveryControlOfTheFullBenchLiesOnTheBoard) {
+    gintExtModules = {1, 1, 1};  // the DC model with all three modules: the widest bench
+    OpenWindow();
+    auto* board = Find<QWidget>("picDeviceSimulation");
+    if (window->screen()->availableSize().width() <= 1024) {
+        EXPECT_LE(board->width(), 1017) << "unzoomed, the board fits a 1024-pixel screen";
+    }
+    for (auto* control : board->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!control->isVisibleTo(window)) continue;
+        EXPECT_TRUE(board->rect().contains(control->geometry())) << control->objectName().toStdString();
+    }
+}
+
 TEST_F(SimulatorWindow, TheAcModelHasNoAnalogControls) {
     gintPlcModel = kAcModel;
     OpenWindow();
@@ -126,6 +155,7 @@ TEST_F(SimulatorWindow, ARungEnteredOnTheDeviceComesBackIntoTheProgram) {
     Press(Qt::Key_Down);
     Press(Qt::Key_Return);  // SAVE & EXIT
     Step(40);               // the notice "SAVING DATA"
+    ExpectShown("PROGRAM/RUN/PARAMETERS/UTILITIES");
     window->close();
 
     EXPECT_EQ(gintLadderCells[0], OpenCode(ElementKind::I));
@@ -225,20 +255,7 @@ TEST_F(SimulatorWindow, AProgramWithErrorsDoesNotOpen) {
 TEST_F(SimulatorWindow, TheDisplayShowsTheFourLinesOfTheMainMenu) {
     OpenWindow();
     Step(24);  // two whole repaint cycles
-    const DisplayCapture* display = nullptr;
-    for (auto* capture : window->findChildren<UnitPicture*>()) {
-        if (capture->objectName() == "picCorvo") display = capture->Display();
-    }
-    ASSERT_NE(display, nullptr);
-    for (int line = 0; line < 4; ++line) {
-        int dots = 0;
-        for (int row = line * 8; row < line * 8 + 8; ++row) {
-            for (int column = kFirstDisplayColumn; column < kFirstDisplayColumn + kVisibleDisplayColumns; ++column) {
-                dots += display->DotOn(column, row);
-            }
-        }
-        EXPECT_GT(dots, 20) << "line " << line;
-    }
+    ExpectShown("PROGRAM/RUN/PARAMETERS/UTILITIES");
 }
 
 TEST_F(SimulatorWindow, ALaterOpeningStartsTheDeviceAtTheFirstTick) {

@@ -1,4 +1,5 @@
 // The comments window and the Find window, driven as the user drives them.
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -6,10 +7,12 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "core/run_state.h"
 #include "editor/comments_draft.h"
 #include "editor/toolbox_model.h"
 #include "editor/ui/comments_window.h"
 #include "editor/ui/find_window.h"
+#include "editor/ui/toolbox_artwork.h"
 #include "editor/ui/toolbox_window.h"
 #include "editor_fixture.h"
 #include "shell/texts.h"
@@ -64,6 +67,20 @@ TEST_F(DialogTest, CommentsReachTheProgramOnlyByApplyOrOk) {
     EXPECT_EQ(CommentOf(ElementKind::I, 3), "");
 }
 
+// With every module fitted, the Polish tab captions are wider than a small screen; the buttons must stay on it.
+TEST_F(DialogTest, TheCommentsWindowStaysOnTheScreenInEveryLanguage) {
+    gintPlcModel = kDcModel;
+    gintExtModules = {1, 1, 1};
+    gintLangOffset = Language::Polish;
+    CommentsWindow window;
+    window.show();
+    const QRect screen = window.screen()->availableGeometry();
+    EXPECT_LE(window.width(), screen.width());
+    EXPECT_TRUE(screen.contains(window.findChild<QPushButton*>("CancelButton")->mapToGlobal(QPoint(0, 0))));
+    gintLangOffset = Language::English;
+    gintExtModules = {0, 0, 0};
+}
+
 TEST_F(DialogTest, OkWithoutAnEditWritesNothing) {
     CommentsWindow window;
     window.findChild<QPushButton*>("OKButton")->click();
@@ -82,6 +99,29 @@ TEST_F(DialogTest, TheToolboxCommentBoxKeepsTheRuleAndMarksTheProgram) {
     QTest::keyClick(box, Qt::Key_Delete);
     EXPECT_EQ(CommentOf(ElementKind::I, 0), "");
     EXPECT_TRUE(gblnProgramModified) << "a deletion is a change";
+}
+
+// The inputs button is grey lines and a green arrow: on a dark desktop its lines must turn light to be seen.
+TEST(ToolboxArtwork, DrawsItsLinesLightOnADarkDesktop) {
+    const auto lightestGrey = [] {
+        const QImage image = ToolboxIcon("toolbox-inputs").pixmap(QSize(24, 24)).toImage();
+        int lightest = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor colour = image.pixelColor(x, y);
+                if (colour.alpha() > 128 && colour.hslSaturation() < 60)
+                    lightest = std::max(lightest, colour.lightness());
+            }
+        }
+        return lightest;
+    };
+    const QPalette desktop = QApplication::palette();
+    EXPECT_LT(lightestGrey(), 128);
+    QPalette dark = desktop;
+    dark.setColor(QPalette::Window, QColor(45, 45, 48));
+    QApplication::setPalette(dark);
+    EXPECT_GT(lightestGrey(), 180);
+    QApplication::setPalette(desktop);
 }
 
 TEST_F(DialogTest, TheToolboxRowsGiveTheirElement) {
@@ -121,6 +161,13 @@ TEST_F(DialogTest, FindSelectsTheNextHitAndNamesItsButton) {
     EXPECT_EQ(find->text(), GetText(Text::FindNext));
     number->setText("2");
     EXPECT_EQ(find->text(), GetText(Text::FindButton)) << "a changed number starts anew";
+}
+
+TEST_F(DialogTest, ASimulationClosesFind) {
+    FindWindow window;
+    window.show();
+    emit TheSimulationEvents().SimulationStarted();
+    EXPECT_FALSE(window.isVisible());
 }
 
 }  // namespace

@@ -191,6 +191,20 @@ TEST_F(EditorWindowTest, TheCellMenuFollowsTheSelectedCell) {
     gintLangOffset = Language::English;
 }
 
+// The cell items are first built while the program starts, before the user has chosen the language.
+TEST_F(EditorTest, TheCellItemsSpeakTheLanguageChosenBeforeTheEditorShows) {
+    Commands commands;
+    EditorWindow editor;
+    Load({Rung("I1").Coil("Q1")});
+    editor.ContactClick(0, Qt::LeftButton);
+    ASSERT_EQ(CellItemAction(0)->text(), "Normall&y Open ");
+    gintLangOffset = Language::Portuguese;
+    editor.show();
+    EXPECT_EQ(CellItemAction(0)->text(), "Normalmente &Aberto ");
+    EXPECT_EQ(ActionOf(Command::Cut)->text(), "Recor&tar");
+    gintLangOffset = Language::English;
+}
+
 }  // namespace
 
 #include "support/test_clock.h"

@@ -135,6 +135,35 @@ TEST_F(ParameterEditor, SettingTheClockLimitsTheDayAndSetsTheWeekday) {
     EXPECT_EQ(Device().gbytItem, 0);
 }
 
+TEST_F(ParameterEditor, AClockSetOnTheDeviceRunsOnFromTheTimeSetAndOutlastsAPowerCycle) {
+    TestClock::now = {.year = 2026, .month = 12, .day = 31, .weekday = 4, .hour = 23, .minute = 58, .second = 30};
+    WriteImageAndPowerUp();
+    Tick(20);
+    OpenUtility(0);
+    EXPECT_EQ(Row(3), "23:58");
+    Press(kKeyRight, 3);  // to the hour
+    Press(kKeyAlt);
+    Press(kKeyDown);  // the tens digit: 13
+    Press(kKeyAlt);
+    EXPECT_EQ(Row(3), "13:58");
+    Press(kKeyOk);
+    WaitOutNotice();
+    // A minute and a half later on the PC: 13:58 was set with second 0, so 13:59:30 on the device.
+    TestClock::now = {.year = 2027, .month = 1, .day = 1, .weekday = 5, .hour = 0, .minute = 0, .second = 0};
+    Tick(20);
+    Step();
+    EXPECT_EQ(Device().clock.hour, 13);
+    EXPECT_EQ(Device().clock.minute, 59);
+    EXPECT_EQ(Device().clock.second, 30);
+    EXPECT_EQ(Device().clock.day, 31) << "the device's date did not turn with the PC's";
+    EXPECT_EQ(Device().clock.year, 26);
+    EXPECT_EQ(Device().clock.weekday, 4);
+    PowerUp();
+    Tick(20);
+    Step();
+    EXPECT_EQ(Device().clock.hour, 13) << "the device's clock keeps its time without power";
+}
+
 TEST_F(ParameterEditor, WeekdaysOfTheDevice) {
     const struct {
         uint8_t day, month, year, weekday;

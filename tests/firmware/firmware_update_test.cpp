@@ -50,6 +50,20 @@ TEST_F(FirmwareUpdates, Type1FromTheBootloaderAsksNoVersionQuestion) {
     EXPECT_TRUE(ShownStarting(kOverwriteStart));
 }
 
+// A device in its bootloader stays silent to the first question through all its attempts; the window says what it
+// is doing from the start.
+TEST_F(FirmwareUpdates, ConnectingShowsBeforeTheDeviceIsAskedAndUpdatingOnceItIsErased) {
+    Device(1).inBootloader = true;
+    Choose(Type1File(PatternImage(2000)));
+    ASSERT_TRUE(Update());
+    ASSERT_FALSE(notes.empty());
+    EXPECT_EQ(notes.front().text, "Connecting...");
+    EXPECT_EQ(notes.front().requestsBefore, 0);
+    EXPECT_EQ(notes.back().text, "Updating firmware...");
+    const auto erase = std::ranges::find(relay->Requests(), Request::Erase) - relay->Requests().begin();
+    EXPECT_LE(notes.back().requestsBefore, erase);
+}
+
 TEST_F(FirmwareUpdates, Type1BootloaderThatIgnoresTheTypeQueryIsStillType1) {
     Device(1).inBootloader = true;
     relay->type1KnowsBootTypeQuery = false;
@@ -134,15 +148,14 @@ TEST_F(FirmwareUpdates, Type2CompatibilityRefusalsEndBeforeTheErase) {
     const Case cases[] = {
         {"application refuses the probe", [](auto& r) { r.supportsProbe = false; }, notSupported},
         {"probe answered with a bad CRC",
-         [](auto& r) { r.Misbehave({.request = Request::Probe, .fault = Fault::BadCrc, .times = 4}); },
-         CommunicationFailureText()},
+         [](auto& r) { r.Misbehave({.request = Request::Probe, .fault = Fault::BadCrc, .times = 4}); }, kUnsuccessful},
         {"bootloader refuses the id", [](auto& r) { r.compatibilityResult = 19; }, notSupported},
         {"bootloader finds the version incompatible", [](auto& r) { r.compatibilityResult = 21; },
          "Firmware version is incompatible."},
         {"bootloader finds another type", [](auto& r) { r.compatibilityResult = 22; }, typeDiffers},
         {"command 45 answered with a bad CRC",
          [](auto& r) { r.Misbehave({.request = Request::CheckBoot, .fault = Fault::BadCrc, .times = 4}); },
-         CommunicationFailureText()},
+         kUnsuccessful},
         {"file for the other model", [](auto& r) { r.deviceTypeCharacter = '1'; }, typeDiffers},
     };
     for (const Case& c : cases) {

@@ -83,7 +83,7 @@ const QString kReadFailed = "Unable to read the programmed data. See help for mo
 const QString kVerifyFailed = "Verification of the programmed data is failed. See help for more detail.";
 const QString kEraseFailed = "Failed to erase program memory. Try again.\r\nSee help for more detail.";
 const QString kRebootFailed = "Unable to reboot. Reset the device manually by power ON.See help for more detail.";
-const QString kOkKeyFailure = CommunicationFailureText() + "\r\n\r\nAlso verify that OK key of device is pressed.";
+const QString kOkKeyFailure = kUnsuccessful + "\r\n\r\nAlso verify that OK key of device is pressed.";
 
 const StepFault kStepFaults[] = {
     {"hello unanswered", 1, {Request::Hello, 1, Fault::Silent}, kOkKeyFailure},
@@ -168,8 +168,7 @@ TEST_F(FaultsByStep, SilentDeviceIsReportedOnlyOnceTheBootloaderAnswered) {
     Choose(Type2File(Type2Payload()));
     EXPECT_FALSE(Update());
     // The reply time-out reports itself, then the step does.
-    EXPECT_EQ(user.Texts(),
-              (QStringList{GetText(Text::HoldOkKey), CommunicationFailureText(), CommunicationFailureText()}));
+    EXPECT_EQ(user.Texts(), (QStringList{GetText(Text::HoldOkKey), kUnsuccessful, kUnsuccessful}));
     EXPECT_EQ(user.Messages().back().icon, Icon::Critical);
 }
 

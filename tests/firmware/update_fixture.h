@@ -40,6 +40,9 @@ protected:
         if (!link->OpenFirmwarePort()) return false;
         FirmwareUpdate update(*link, source);
         QObject::connect(&update, &FirmwareUpdate::ProgressChanged, [this](int value) { progress.push_back(value); });
+        QObject::connect(&update, &FirmwareUpdate::NoteChanged, [this](const QString& note) {
+            notes.push_back({.text = note, .requestsBefore = std::ssize(relay->Requests())});
+        });
         const bool done = update.RunFirmwareUpdate(true);
         link->CloseFirmwarePort();
         return done;
@@ -57,4 +60,9 @@ protected:
     std::unique_ptr<BootloaderLink> link;
     FirmwareSource source;
     std::vector<int> progress;
+    struct Note {
+        QString text;
+        std::ptrdiff_t requestsBefore;  // how many requests the relay had had when the note was shown
+    };
+    std::vector<Note> notes;
 };

@@ -1,5 +1,6 @@
 // What the mouse and the keys do on the editor's cells and line numbers: select, place the toolbox's element,
 // draw wires and links, open the cell menu, and the editing keys.
+#include <QKeyEvent>
 #include <QMenu>
 #include <QToolButton>
 

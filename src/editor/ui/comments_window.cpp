@@ -4,10 +4,13 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "shell/ui/controls.h"
 #include "shell/ui/text_filters.h"
@@ -66,7 +69,7 @@ CommentsWindow::CommentsWindow(QWidget* parent) : QDialog(parent), tabs_(Present
     grid_->setItemDelegateForColumn(kCommentColumn, new CommentDelegate(grid_));
     grid_->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::DoubleClicked |
                            QAbstractItemView::AnyKeyPressed);
-    grid_->setMinimumSize(500, 320);
+    grid_->setMinimumHeight(320);
     connect(grid_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (filling_ || item->column() != kCommentColumn) return;
         draft_.SetComment(tabs_[shown_]->kind, item->row(), item->text());
@@ -82,7 +85,7 @@ CommentsWindow::CommentsWindow(QWidget* parent) : QDialog(parent), tabs_(Present
     ok->setAutoDefault(false);
     apply_->setAutoDefault(false);
     apply_->setEnabled(false);
-    connect(ok, &QPushButton::clicked, this, &CommentsWindow::Accept);
+    connect(ok, &QPushButton::clicked, this, &CommentsWindow::OkPressed);
     connect(apply_, &QPushButton::clicked, this, &CommentsWindow::Apply);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -93,8 +96,13 @@ CommentsWindow::CommentsWindow(QWidget* parent) : QDialog(parent), tabs_(Present
     layout->addWidget(tabBar_);
     layout->addWidget(grid_, 1);
     layout->addLayout(buttons);
+    // All tabs side by side where the screen is wide enough; on a narrower screen the tab bar scrolls, so that the
+    // buttons stay on the screen in every language.
+    const int screenWidth = screen() ? screen()->availableGeometry().width() : tabBar_->sizeHint().width();
+    grid_->setMinimumWidth(std::clamp(tabBar_->sizeHint().width(), 500, std::max(500, screenWidth - 60)));
+    tabBar_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     ShowComment(0);
-    FinishDialog(this, "frmAllComments");
+    FinishDialog(this, "frmAllComments", HelpTopic::Editor);
 }
 
 void CommentsWindow::ShowComment(int tab) {
@@ -129,7 +137,7 @@ void CommentsWindow::Apply() {
     apply_->setEnabled(false);
 }
 
-void CommentsWindow::Accept() {
+void CommentsWindow::OkPressed() {
     grid_->setCurrentCell(-1, -1);
     if (apply_->isEnabled()) draft_.Store();
     accept();

@@ -22,7 +22,7 @@ public:
 private:
     void SaveGridComments();
     void Apply();
-    void Accept();
+    void OkPressed();
 
     CommentsDraft draft_;
     std::vector<const CommentTab*> tabs_;

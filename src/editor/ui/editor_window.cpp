@@ -97,6 +97,8 @@ EditorWindow::EditorWindow(QWidget* parent)
     scroller_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lines_->setMinimumHeight(kLadderArea.height() / 3);
     lines_->setMaximumHeight(kLadderArea.height());
+    // The footer fields stand under the ladder, as on the printed page, however wide the window is.
+    footer_->setMaximumWidth(kLadderArea.width() + lines_->sizeHint().width());
     auto* ladderRow = new QHBoxLayout;
     ladderRow->setSpacing(0);
     ladderRow->addWidget(scroller_, 1);
@@ -263,6 +265,13 @@ void EditorWindow::OpenDroppedFiles(const QList<QUrl>& urls) {
         return;
     }
     emit ProgramFileDropped(path);
+}
+
+void EditorWindow::showEvent(QShowEvent* event) {
+    // The cell items were first built before the language was chosen; build them again in that language.
+    if (!shownOnce_ && !gblnSimRunning && gintSelectedLine < 0) emit TheEditorEvents().CellMenuNeeded();
+    shownOnce_ = true;
+    QWidget::showEvent(event);
 }
 
 void EditorWindow::changeEvent(QEvent* event) {

@@ -60,6 +60,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -80,6 +81,7 @@ private:
     class FooterPanel* footer_ = nullptr;
     bool ignoreClick_ = false;
     bool firstActivation_ = true;
+    bool shownOnce_ = false;
     Timer scrollTimer_;
     Timer openTimer_;
 };

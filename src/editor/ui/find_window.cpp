@@ -7,6 +7,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <utility>
+
+#include "core/run_state.h"
 #include "editor/editor_view.h"
 #include "shell/ui/artwork.h"
 #include "shell/ui/controls.h"
@@ -47,9 +50,16 @@ FindWindow::FindWindow(QWidget* parent) : QDialog(parent) {
     });
     connect(number_, &QLineEdit::textChanged, this, &FindWindow::Restart);
     // Closing, by Cancel, Esc or the close box, gives the editor its selected cell back.
-    connect(this, &QDialog::finished, this, [] {
+    connect(this, &QDialog::finished, this, [this] {
+        if (std::exchange(closedBySimulation_, false)) return;
         SaveCellSelection();
         RestoreCellSelection();
+    });
+    // A simulation closes the window: the ladder then shows live states, not a search.
+    connect(&TheSimulationEvents(), &SimulationEvents::SimulationStarted, this, [this] {
+        if (!isVisible()) return;
+        closedBySimulation_ = true;
+        this->close();
     });
 
     auto* buttons = new QVBoxLayout;
@@ -59,7 +69,7 @@ FindWindow::FindWindow(QWidget* parent) : QDialog(parent) {
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(frame, 1);
     layout->addLayout(buttons);
-    FinishDialog(this, "frmFind");
+    FinishDialog(this, "frmFind", HelpTopic::Editor);
     category_->setFocus();
 }
 

@@ -1,5 +1,5 @@
 // The Find window `frmFind`: a category and a number, and a button that selects their next occurrence in the
-// editor. It stays open beside the editor.
+// editor. It stays open beside the editor until a simulation starts.
 #pragma once
 
 #include <QDialog>
@@ -25,4 +25,5 @@ private:
     QComboBox* category_ = nullptr;
     QLineEdit* number_ = nullptr;
     QPushButton* find_ = nullptr;
+    bool closedBySimulation_ = false;
 };

@@ -10,6 +10,7 @@
 #include "platform/user.h"
 #include "shell/ui/controls.h"
 #include "shell/ui/text_filters.h"
+#include "shell/ui/windows.h"
 
 namespace {
 
@@ -34,6 +35,8 @@ bool IsDateCharacter(QChar c) {
 
 FooterPanel::FooterPanel(QWidget* parent) : QWidget(parent) {
     setObjectName("Picture1");
+    // F1 in the footer fields explains the printouts that carry them.
+    SetHelpTopic(this, HelpTopic::Printing);
     auto* grid = new QGridLayout(this);
     QFont bold("Arial");
     bold.setPointSizeF(8.25);

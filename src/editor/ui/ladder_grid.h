@@ -40,7 +40,6 @@ public:
 
     // Fills the comment boxes from the program; typing in them writes the program's line comments.
     void FillLineComments();
-    QPlainTextEdit* CommentBox(int row) const { return comments_[row]; }
 
     // Draws the visible lines onto a page: the printouts share this with the screen.
     void PaintLines(QPainter& painter, const CellStyle& style, const QColor& connectBack) const;

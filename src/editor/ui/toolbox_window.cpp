@@ -15,6 +15,7 @@
 #include "editor/cell_edits.h"
 #include "editor/editor_view.h"
 #include "editor/ui/cell_painter.h"
+#include "editor/ui/toolbox_artwork.h"
 #include "shell/ui/artwork.h"
 #include "shell/ui/controls.h"
 #include "shell/ui/text_filters.h"
@@ -52,7 +53,7 @@ ToolboxWindow::ToolboxWindow(QWidget* parent) : QWidget(parent) {
     bar_->setIconSize(QSize(28, 28));
     auto* group = new QActionGroup(this);
     for (const ToolCategoryInfo& info : ToolCategories()) {
-        QAction* action = bar_->addAction(LoadIcon(IconOf(info.key)), QString());
+        QAction* action = bar_->addAction(ToolboxIcon(IconOf(info.key)), QString());
         action->setObjectName(info.key);
         SetToolTip(action, info.toolTip);
         action->setCheckable(true);
@@ -64,7 +65,7 @@ ToolboxWindow::ToolboxWindow(QWidget* parent) : QWidget(parent) {
         });
     }
     bar_->addSeparator();
-    details_ = bar_->addAction(LoadIcon("toolbox-show"), QString());
+    details_ = bar_->addAction(ToolboxIcon("toolbox-show"), QString());
     details_->setObjectName("Show");
     connect(details_, &QAction::triggered, this, [this] { ShowDetails(!DetailsShown()); });
 
@@ -116,7 +117,7 @@ void ToolboxWindow::BuildModules(QVBoxLayout* panel) {
     grid->setContentsMargins(0, 0, 0, 0);
     for (int module = 0; module < 4; ++module) {
         auto* button = Named<QToolButton>(Indexed("Picture5", module));
-        button->setIcon(QIcon(LoadPicture(module == 0 ? "module-base" : "module-extension", QSize(33, 33))));
+        button->setIcon(QIcon(ToolboxPicture(module == 0 ? "module-base" : "module-extension", QSize(33, 33))));
         button->setIconSize(QSize(33, 33));
         button->setText(kModuleCaptions[module]);
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -142,7 +143,7 @@ void ToolboxWindow::BuildList(QVBoxLayout* panel) {
     auto* heading = Captioned<QLabel>(Text::Comments);
     heading->setAlignment(Qt::AlignCenter);
     heading->setStyleSheet("background: #800000; color: white;");
-    grid->addWidget(heading, 0, 0, 1, 3);
+    grid->addWidget(heading, 0, 0, 1, 4);
     QFont font("Times New Roman");
     font.setPointSize(8);
     font.setBold(true);
@@ -177,6 +178,10 @@ void ToolboxWindow::BuildList(QVBoxLayout* panel) {
     pages_ = Named<QScrollBar>("VScroll1", Qt::Vertical);
     pages_->setRange(0, kRelayPages - 1);
     pages_->setPageStep(1);
+    // The page bar keeps its room while hidden, so the toolbox keeps its width from one category to the next.
+    QSizePolicy keepRoom = pages_->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    pages_->setSizePolicy(keepRoom);
     connect(pages_, &QScrollBar::valueChanged, this, [this](int page) {
         SelectRelayPage(page);
         Refresh();
@@ -216,7 +221,12 @@ void ToolboxWindow::Refresh() {
         labels_[row]->setVisible(shown);
         labels_[row]->setText(shown ? ToolRowLabel(row) : QString());
         const QString comment = ToolComment(row);
-        if (comments_[row]->text() != comment) comments_[row]->setText(comment);
+        if (comments_[row]->text() != comment) {
+            comments_[row]->setText(comment);
+            // A long comment shows its beginning, not its end; the tip shows it whole.
+            comments_[row]->setCursorPosition(0);
+            comments_[row]->setToolTip(comment);
+        }
         comments_[row]->setEnabled(shown);
         marks_[row]->setPixmap(shown && IsToolRowUsed(row) ? check : QPixmap());
     }
@@ -240,20 +250,12 @@ void ToolboxWindow::OpenToolBar() {
 void ToolboxWindow::ShowDetails(bool show) {
     panel_->setVisible(show);
     details_->setObjectName(show ? "Hide" : "Show");
-    details_->setIcon(LoadIcon(show ? "toolbox-hide" : "toolbox-show"));
+    details_->setIcon(ToolboxIcon(show ? "toolbox-hide" : "toolbox-show"));
     adjustSize();
 }
 
 bool ToolboxWindow::DetailsShown() const {
     return panel_->isVisibleTo(this);
-}
-
-void ToolboxWindow::SelectFunctionTool(Cell code) {
-    const auto kind = KindOfCode(code);
-    if (!kind) return;
-    for (const ToolCategoryInfo& info : ToolCategories()) {
-        if (std::ranges::find(info.kinds, *kind) != std::end(info.kinds)) return ShowCategory(info.category);
-    }
 }
 
 bool ToolboxWindow::eventFilter(QObject* watched, QEvent* event) {

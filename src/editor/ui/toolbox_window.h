@@ -25,8 +25,6 @@ public:
     void OpenToolBar();
     void ShowDetails(bool show);
     bool DetailsShown() const;
-    // Presses the category button of an element code.
-    void SelectFunctionTool(Cell code);
     // The list, its marks, comments and the chosen row, from the program.
     void Refresh();
     void ShowModelInfo();

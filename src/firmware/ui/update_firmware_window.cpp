@@ -1,5 +1,6 @@
 #include "firmware/ui/update_firmware_window.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -7,7 +8,10 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
+
+#include <algorithm>
 
 #include "comm/comm_dialogs.h"
 #include "comm/port_check.h"
@@ -20,6 +24,7 @@
 #include "shell/run_flags.h"
 #include "shell/ui/artwork.h"
 #include "shell/ui/controls.h"
+#include "shell/ui/screen_fit.h"
 #include "shell/ui/windows.h"
 
 namespace {
@@ -32,6 +37,7 @@ const QString kWrongLineText =
     "Baud Rate <9600>, Parity <NONE>,Stop Bit <1> and then proceed.";
 
 constexpr int kInstructionsHeight = 260;  // pixels
+constexpr int kLeastInstructionsHeight = 80;
 
 QPushButton* PictureButton(Text caption, const QString& objectName, const QString& icon) {
     auto* button = Captioned<QPushButton>(caption, objectName);
@@ -111,7 +117,8 @@ QLayout* UpdateFirmwareWindow::MakeButtons() {
     StopButton = PictureButton(Text::StopUpdate, "StopButton", "firmware-stop");
     helpButton = PictureButton(Text::MenuHelp, "Check1", "firmware-help");
     helpButton->setCheckable(true);
-    portSettingsButton = Named<QPushButton>("Command1", InLanguage("Comm &Port Settings", "Configurar &Porta"));
+    portSettingsButton =
+        Named<QPushButton>("Command1", InLanguage("Comm &Port Settings", "&Configurar Porta", "&Ustawienia portu"));
     portSettingsButton->setMinimumHeight(36);
 
     connect(startButton, &QPushButton::clicked, this, &UpdateFirmwareWindow::WriteHexFileButton_Click);
@@ -130,7 +137,7 @@ QLayout* UpdateFirmwareWindow::MakeButtons() {
 
 // The steps of an update, fixed in this program: the box is never shown, and only Verify is read.
 QGroupBox* UpdateFirmwareWindow::MakeOperations() {
-    auto* frame = Named<QGroupBox>("Frame1", InLanguage("Operations", "Operações"));
+    auto* frame = Named<QGroupBox>("Frame1", InLanguage("Operations", "Operações", "Operacje"));
     auto* column = new QVBoxLayout(frame);
     for (const auto& [name, caption] : {std::pair{"chkErase", "Erase code"}, std::pair{"chkBlank", "Blank Check"},
                                         std::pair{"chkProgram", "Program"}, std::pair{"chkVerify", "Verify"}}) {
@@ -154,10 +161,13 @@ void UpdateFirmwareWindow::ShowRunning(bool running) {
     prgBar->setVisible(running);
     lblNote->setVisible(running);
     if (!running) lblNote->clear();
+    FitOnScreen();
 }
 
 void UpdateFirmwareWindow::BrowseBinFile_Click() {
-    const auto path = TheUser().ChooseFileToOpen({.filter = "KVRT (*.kvrt *.KVRT)", .defaultSuffix = "kvrt"});
+    const auto path = TheUser().ChooseFileToOpen({.filter = "KVRT (*.kvrt *.KVRT)",
+                                                  .defaultSuffix = "kvrt",
+                                                  .proposedPath = ProposedFirmwarePath(mstrFirmwareFile)});
     if (!path) return;
     mstrFirmwareFile = *path;
     txtBinFile->setText(*path);
@@ -228,6 +238,21 @@ void UpdateFirmwareWindow::Command1_Click() {
 
 void UpdateFirmwareWindow::Check1_Click(bool checked) {
     instructions->setVisible(checked);
+    FitOnScreen();
+}
+
+// On a small or strongly scaled screen the instructions take what room is left and scroll within it.
+void UpdateFirmwareWindow::FitOnScreen() {
+    if (!isVisible()) return;
+    instructions->setFixedHeight(kInstructionsHeight);
+    layout()->activate();
+    const QScreen* screen = this->screen();
+    const int spare = screen ? screen->availableGeometry().height() - frameGeometry().height() : 0;
+    if (spare < 0 && instructions->isVisible()) {
+        instructions->setFixedHeight(std::max(kLeastInstructionsHeight, kInstructionsHeight + spare));
+        layout()->activate();
+    }
+    ScaleFormToScreen(this);
 }
 
 bool UpdateFirmwareWindow::QueryUnload() {

@@ -44,6 +44,7 @@ private:
     void StopButton_Click();
     void Command1_Click();
     void Check1_Click(bool checked);
+    void FitOnScreen();
 
     // A close request during an update acts as Stop; true when the window may close.
     bool QueryUnload();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -10,6 +11,8 @@
 #include "platform/ui/help_viewer.h"
 
 namespace {
+
+constexpr int kNarrowestBox = 280;  // pixels
 
 // The window over which a dialog belongs.
 QWidget* FrontWindow() {
@@ -86,6 +89,11 @@ Answer DesktopUser::Show(const Message& message) {
 
     QMessageBox box(ToQt(message.icon), message.title, message.text, ToQt(message.buttons), parent);
     box.setTextFormat(Qt::PlainText);
+    // A short text would make the box narrower than its title bar needs, and the title would be cut.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(kNarrowestBox, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(),
+                      0, 1, grid->columnCount());
+    }
     if (message.help != HelpTopic::None) AddHelpButton(box, message.help);
     return ToAnswer(RunWithArrowPointer(box));
 }

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QMainWindow>
 #include <QPushButton>
 
 #include "shell/ui/controls.h"

@@ -24,7 +24,9 @@ namespace {
     throw Failure(InLanguage("The printer could not print the page. Check that it is ready, or that the file can be "
                              "written:\n%1",
                              "A impressora não conseguiu imprimir a página. Verifique se está pronta, ou se o "
-                             "ficheiro pode ser escrito:\n%1")
+                             "arquivo pode ser gravado:\n%1",
+                             "Drukarka nie mogła wydrukować strony. Sprawdź, czy jest gotowa albo czy można zapisać "
+                             "plik:\n%1")
                       .arg(target));
 }
 

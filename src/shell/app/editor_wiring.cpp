@@ -76,7 +76,7 @@ void ConnectEditor(MainWindow& window) {
     QObject::connect(editor, &EditorWindow::FooterModeChanged, &window,
                      [&window](bool footer) { HideAroundFooter(window, footer); });
 
-    // The properties of a block open its dialog; the soft text message editor is not connected yet.
+    // The properties of a block open its dialog; the soft text message window is opened by the messages' wiring.
     QObject::connect(&TheEditorEvents(), &EditorEvents::BlockPropertiesRequested, &window, [](int code, int block) {
         const auto kind = KindOfCode(static_cast<Cell>(code));
         for (const BlockKindInfo& info : kBlockKinds) {

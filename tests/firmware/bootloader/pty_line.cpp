@@ -49,7 +49,7 @@ void PtyLine::Receive() {
 void PtyLine::Send(const QByteArray& bytes) {
     if (far_ < 0 || bytes.isEmpty()) return;
     const int before = BytesWaitingAt(near_);
-    if (write(far_, bytes.constData(), bytes.size()) != bytes.size()) return;
+    if (write(far_, bytes.constData(), bytes.size()) != bytes.size() || !waitForArrival_) return;
     // The kernel moves the bytes across in its own time; the program must find all of them at its next look.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
     while (BytesWaitingAt(near_) < before + bytes.size() && std::chrono::steady_clock::now() < deadline) {

@@ -24,8 +24,10 @@ public:
     // Called from the message loop with the bytes that the program sent.
     void OnReceive(std::function<void(const QByteArray&)> receive) { receive_ = std::move(receive); }
 
-    // Returns once the bytes wait at the near end, so that the next pump of messages hands them to the program.
+    // Returns once the bytes wait at the near end, so that the next pump of messages hands them to the program. A
+    // program in a process of its own takes them as they come, so the line does not wait for it.
     void Send(const QByteArray& bytes);
+    void ServeOtherProcess() { waitForArrival_ = false; }
 
     // Bytes on their way in either direction: sent by the program and not yet read here, or sent from here and not
     // yet taken by the program. Waits up to the grace for bytes the program sent to arrive.
@@ -42,6 +44,7 @@ private:
     int near_ = -1;  // held open, so the line stays up while the program reopens its port
     QString nearEnd_;
     QByteArray comVariable_;
+    bool waitForArrival_ = true;
     std::unique_ptr<QSocketNotifier> notifier_;
     std::function<void(const QByteArray&)> receive_;
 };
