@@ -2,7 +2,7 @@
 // counters. The first byte gives the length of "RET.LAD"'s part, the rest is the image file. The device is powered
 // up on them and walked through its menus, where it reads and writes both.
 #include "emulator/api/devemu.h"
-#include "emulator_session.h"
+#include "emulator_host.h"
 #include "fuzz_setup.h"
 
 namespace {

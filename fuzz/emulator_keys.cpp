@@ -2,7 +2,7 @@
 // device image of a generated program. Each input byte is one action: its top three bits choose it, the low five
 // bits (and for values the next bytes) are its argument.
 #include "emulator/api/devemu.h"
-#include "emulator_session.h"
+#include "emulator_host.h"
 #include "fuzz_setup.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "device_operations.h"
 #include "editor/clipboard_text.h"
 #include "editor/editor_view.h"
-#include "emulator_session.h"
+#include "emulator_host.h"
 #include "firmware/bootloader_requests.h"
 #include "firmware_sources.h"
 #include "fuzz_setup.h"

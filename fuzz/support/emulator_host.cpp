@@ -1,4 +1,4 @@
-#include "emulator_session.h"
+#include "emulator_host.h"
 
 #include <QFile>
 
