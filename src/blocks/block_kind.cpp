@@ -1,6 +1,8 @@
 #include "blocks/block_kind.h"
 
+#include "core/compiled_network.h"
 #include "core/ladder_program.h"
+#include "core/run_state.h"
 
 int& CurrentBlock(BlockKind kind) {
     switch (kind) {
@@ -44,4 +46,12 @@ bool HasCoil(ElementKind element, int block, CoilFunction function) {
             return true;
     }
     return false;
+}
+
+std::optional<bool> DrivenCoilState(ElementKind element, CoilFunction function, int block) {
+    const auto map = CoilMapOf(element, function);
+    if (!map || block < 0 || block >= std::ssize(*map)) return std::nullopt;
+    const Entry group = (*map)[block];
+    if (group < 0 || group >= kLineCount) return std::nullopt;
+    return gintCoilState[group] == 1;
 }

@@ -58,3 +58,7 @@ bool IsNamedInLadder(BlockKind kind, int block);
 
 // Whether a line has a coil of the block with the function (a timer's trigger, a counter's direction).
 bool HasCoil(ElementKind element, int block, CoilFunction function);
+
+// While a simulation runs: this scan's state of the line that drives the block's coil with the function, or nothing
+// when no line drives it.
+std::optional<bool> DrivenCoilState(ElementKind element, CoilFunction function, int block);

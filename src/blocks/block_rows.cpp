@@ -39,8 +39,8 @@ int NumberOfDigits(std::span<const Byte> digits) {
 }
 
 void StoreDigits(int value, std::span<Byte> digits) {
-    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
-        *digit = static_cast<Byte>(value % 10);
+    for (std::size_t place = digits.size(); place-- > 0;) {  // the units last
+        digits[place] = static_cast<Byte>(value % 10);
         value /= 10;
     }
 }

@@ -5,7 +5,6 @@
 #include "blocks/block_rows.h"
 #include "blocks/preset_text.h"
 #include "blocks/timer_modes.h"
-#include "core/compiled_network.h"
 #include "core/run_state.h"
 #include "platform/code_page.h"
 
@@ -33,15 +32,6 @@ QString TimeText(int hour, int minute) {
 
 bool IsOn(int stateIndex) {
     return gintElementState[stateIndex] == 1;
-}
-
-// The state of the group that drives the coil, when one does.
-std::optional<bool> CoilInput(ElementKind element, CoilFunction function, int block) {
-    const auto map = CoilMapOf(element, function);
-    if (!map || block >= std::ssize(*map)) return std::nullopt;
-    const Entry group = (*map)[block];
-    if (group < 0 || group >= kLineCount) return std::nullopt;
-    return gintCoilState[group] == 1;
 }
 
 void AddInput(std::vector<LiveCell>& cells, int column, std::optional<bool> input, const char* on, const char* off) {
@@ -188,8 +178,8 @@ void LiveCells(BlockKind kind, int block, std::vector<LiveCell>& cells) {
             cells.push_back(
                 {6, ElapsedText(gsngTimerElapsed[block], firstRuns ? timer.preset1.base : timer.preset2.base)});
             cells.push_back({7, YesNo(IsOn(InfoOf(ElementKind::T).stateBase + block))});
-            AddInput(cells, 1, CoilInput(ElementKind::T, CoilFunction::Trigger, block), "Y", "N");
-            AddInput(cells, 2, CoilInput(ElementKind::T, CoilFunction::Reset, block), "Y", "N");
+            AddInput(cells, 1, DrivenCoilState(ElementKind::T, CoilFunction::Trigger, block), "Y", "N");
+            AddInput(cells, 2, DrivenCoilState(ElementKind::T, CoilFunction::Reset, block), "Y", "N");
             break;
         }
         case BlockKind::Counter: {
@@ -197,9 +187,9 @@ void LiveCells(BlockKind kind, int block, std::vector<LiveCell>& cells) {
             cells.push_back({4, CountText(counter.preset)});
             cells.push_back({5, CountText(gsngCounterValue[block])});
             cells.push_back({6, YesNo(IsOn(InfoOf(ElementKind::C).stateBase + block))});
-            AddInput(cells, 1, CoilInput(ElementKind::C, CoilFunction::Count, block), "Y", "N");
-            AddInput(cells, 2, CoilInput(ElementKind::C, CoilFunction::Reset, block), "Y", "N");
-            AddInput(cells, 3, CoilInput(ElementKind::C, CoilFunction::Direction, block), "D", "U");
+            AddInput(cells, 1, DrivenCoilState(ElementKind::C, CoilFunction::Count, block), "Y", "N");
+            AddInput(cells, 2, DrivenCoilState(ElementKind::C, CoilFunction::Reset, block), "Y", "N");
+            AddInput(cells, 3, DrivenCoilState(ElementKind::C, CoilFunction::Direction, block), "D", "U");
             break;
         }
         case BlockKind::Analog: {

@@ -12,13 +12,9 @@
 namespace {
 
 bool IsActive(int message, std::span<const Entry> shows, std::span<const Entry> resets) {
-    const auto isOn = [](Entry group) {
-        return group != kNotDriven && group < kLineCount && gintCoilState[group] == 1;
-    };
-    const auto isOff = [](Entry group) {
-        return group == kNotDriven || group >= kLineCount || gintCoilState[group] == 0;
-    };
-    return isOn(shows[message]) && isOff(resets[message]);
+    // A group that no line drives (kNotDriven) reads as off.
+    const auto isOn = [](Entry group) { return group >= 0 && group < kLineCount && gintCoilState[group] == 1; };
+    return isOn(shows[message]) && !isOn(resets[message]);
 }
 
 // Visits the active messages from the highest priority down, until the visit says stop.

@@ -19,21 +19,9 @@ void EvaluateFlasher(int t, int firstPhase) {
             return;
         case 1:
             if (IdleOnNewBase(w)) return;
-            w.Output(true);
-            w.Advance(w.P1());
-            if (w.Reached(w.P1())) {
-                w.state = 2;
-                w.Start();
-            }
+            w.RunPhase(true, w.P1(), 2);
             break;
-        case 2:
-            w.Output(false);
-            w.Advance(w.P2());
-            if (w.Reached(w.P2())) {
-                w.state = 1;
-                w.Start();
-            }
-            break;
+        case 2: w.RunPhase(false, w.P2(), 1); break;
         case 3:
             if (!w.TriggerOn()) w.state = 0;
             if (w.Reset()) w.elapsed = 0;
@@ -56,21 +44,11 @@ void EvaluateTimerModeD(int t) {
         case 0: StartOnTriggerOrEdge(w); break;
         case 1:
             if (StopOnNewBase(w)) break;
-            w.Output(true);
-            w.Advance(w.P1());
-            if (w.Reached(w.P1())) {
-                w.state = 2;
-                w.Start();
-            }
+            w.RunPhase(true, w.P1(), 2);
             break;
         case 2:
             if (StopOnNewBase(w)) break;
-            w.Output(false);
-            w.Advance(w.P2());
-            if (w.Reached(w.P2())) {
-                w.state = 1;
-                w.Start();
-            }
+            w.RunPhase(false, w.P2(), 1);
             break;
         default: break;
     }

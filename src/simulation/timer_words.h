@@ -36,6 +36,16 @@ public:
         if (!(elapsed > preset)) Advance(preset);
     }
 
+    // One timed phase of a flasher: the output as the phase has it, and at its preset the next phase, timed anew.
+    void RunPhase(bool on, double preset, std::int16_t next) const {
+        Output(on);
+        Advance(preset);
+        if (Reached(preset)) {
+            state = next;
+            Start();
+        }
+    }
+
     void Output(bool on) const { SetElementState(ElementKind::T, t_, on); }
     bool OutputOn() const { return IsElementOn(ElementKind::T, t_); }
     void ClearFlags() const { baseChanged = presetChanged = false; }

@@ -2,6 +2,7 @@
 // that loses its off time, and the live time.
 #include "blocks/ui/timer_dialog.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include "dialog_fixture.h"
 #include "shell/decimal_separator.h"
 #include "shell/texts.h"
+#include "support/qt_print.h"
 
 namespace {
 
@@ -184,3 +186,27 @@ TEST(TimerModeNames, OtherLanguagesShowTheRightHandColumn) {
 }
 
 }  // namespace
+
+TEST_F(TimerDialogTest, TabRunsFromTheChosenOptionsThroughTheGridAndThePresetsToTheButtons) {
+    StoreTimer(0, 3, {TimeBase::Seconds, {0, 0, 5, 0}}, {TimeBase::MinutesSeconds, {0, 1, 0, 0}});
+    Open(BlockKind::Timer, 0);
+    dialog_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog_.get()));
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "Option1(1)") << "the chosen Locked option, No";
+    QStringList reached;
+    for (int step = 0; step < 9; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(reached, (QStringList{"Combo1", "gd1", "Text1(0)", "Option2(0)", "Text1(5)", "Text1(4)", "Option2(7)",
+                                    "Command3", "Command4"}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "Option2(7)") << "back into the group at its chosen option";
+
+    gbytTimerParams[0][TimerField::Flags] |= BlockFlag::Locked;
+    Open(BlockKind::Timer, 0, true);
+    dialog_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog_.get()));
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "Command4") << "Close, on a locked timer while running";
+}

@@ -23,6 +23,7 @@ protected:
     }
     std::vector<std::uint16_t> Registers(int first, int count) {
         std::vector<std::uint16_t> values;
+        values.reserve(count);
         for (int i = 0; i < count; ++i) values.push_back(Device().HoldingRegister(first + i));
         return values;
     }

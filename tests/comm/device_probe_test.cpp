@@ -6,6 +6,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <functional>
+#include <utility>
+
 #include "comm/comm_dialogs.h"
 #include "comm/modbus_link.h"
 #include "comm/probe_state.h"
@@ -28,7 +31,7 @@ protected:
     void PressWhenOpen(
         const char* button, std::function<bool()> when = [] { return true; }) {
         auto* watch = new QTimer;
-        QObject::connect(watch, &QTimer::timeout, [watch, button, when] {
+        QObject::connect(watch, &QTimer::timeout, [watch, button, when = std::move(when)] {
             QWidget* dialog = QApplication::activeModalWidget();
             if (!dialog || dialog->objectName() != "frmCommunicationErrorMsg" || !when()) return;
             watch->deleteLater();
@@ -92,11 +95,17 @@ TEST_F(Probe, TheScanFindsADeviceUnderAnyId) {
 TEST_F(Probe, CancellingTheScanEndsItAtOnceAndQuietly) {
     Device().modbusId = 200;
     PressWhenOpen("btScanModbusID");
-    PressWhenOpen("btScanCancel", [] {
-        auto* id = QApplication::activeModalWidget()->findChild<QLineEdit*>("txtModbusTrialID");
+    bool widthKept = false;
+    PressWhenOpen("btScanCancel", [&widthKept] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        auto* id = dialog->findChild<QLineEdit*>("txtModbusTrialID");
+        // The scan takes the explanation's place without the window growing narrower.
+        widthKept =
+            dialog->findChild<QWidget*>("frmeModScan")->width() >= dialog->findChild<QWidget*>("frmError")->width();
         return id && id->text() == "10";
     });
     EXPECT_FALSE(ReachDevice());
+    EXPECT_TRUE(widthKept);
     EXPECT_TRUE(user.Messages().empty());
     EXPECT_LE(relay->Requests().size(), 9u + 10u);
     EXPECT_FALSE(gblnProbing || gblnScanning || gblnCommCancel);

@@ -80,6 +80,7 @@ TEST_F(MessageWindow, TypesAMessageWithACounterAndADateIntoTheProgram) {
     ASSERT_EQ(window.windowTitle(), "Soft Text Message 1");
     auto* cells = Find<QWidget>(&window, "Picture1");
     QTest::keyClicks(cells, "LEVEL ");
+    QTest::keyClick(cells, Qt::Key_W, Qt::AltModifier);  // no button's mnemonic here: nothing is typed
 
     WhenChooserOpens([](QDialog& dialog) {
         auto* counters = Find<QComboBox>(&dialog, "cmbCounterNo");
@@ -147,6 +148,10 @@ TEST_F(MessageWindow, DeviceScreenKeysDriveZKeysAndTheArrowPanelHides) {
     EXPECT_EQ(gintElementState[z.stateBase], 1);
     EXPECT_EQ(gintElementState[z.closedStateBase], 0);
     QTest::mouseRelease(z1, Qt::LeftButton);
+    EXPECT_EQ(gintElementState[z.stateBase], 0);
+    QTest::mousePress(z1, Qt::RightButton);
+    EXPECT_EQ(gintElementState[z.stateBase], 1) << "any mouse button presses a key";
+    QTest::mouseRelease(z1, Qt::RightButton);
     EXPECT_EQ(gintElementState[z.stateBase], 0);
 
     auto* hide = Find<QPushButton>(&window, "HideKeyWndButton");

@@ -63,6 +63,7 @@ TEST_F(LiveView, CursorCellKeepsItsOwnColours) {
 
 TEST_F(LiveView, ScrolledViewShowsItsOwnLines) {
     std::vector<Rung> rungs;
+    rungs.reserve(12);
     for (int k = 0; k < 12; ++k) rungs.push_back(Rung(k == 11 ? "I1" : "I2").Coil("M" + std::to_string(k + 1)));
     Load(rungs);
     Start();

@@ -200,4 +200,24 @@ TEST_F(SimulationRun, TheWindowShowsOnlyFittedModulesAndTheDcModelsBars) {
     EXPECT_TRUE(sizeKept);
 }
 
+// Without the bars the window is only as wide as its switches and lamps, so the device screen fits beside it.
+TEST_F(SimulationRun, TheAcModelsWindowGivesUpTheRoomOfTheBars) {
+    Load({Rung("I1").Coil("Q1")});
+    const auto widthFor = [&](int model) {
+        gintPlcModel = model;
+        int width = 0;
+        At(10ms, [&] {
+            width = RunningIoWindow()->width();
+            RequestSimulationStop();
+        });
+        PressF5();
+        return width;
+    };
+    const int acWidth = widthFor(kAcModel);
+    const int dcWidth = widthFor(kDcModel);
+    EXPECT_GT(acWidth, 0);
+    constexpr int kLeastBarRoom = 60;  // pixels that each of the two bars takes at the least
+    EXPECT_LT(acWidth, dcWidth - 2 * kLeastBarRoom);
+}
+
 }  // namespace

@@ -79,6 +79,7 @@ AnalogDialog::AnalogDialog(QWidget* parent) : BlockDialog(BlockKind::Analog, kNa
     });
     connect(reference_, &QLineEdit::editingFinished, this, &AnalogDialog::LimitReference);
     (new QVBoxLayout(referenceFrame_))->addWidget(reference_);
+    KeepRoomWhenHidden(referenceFrame_);
     auto* row = new QHBoxLayout;
     row->addWidget(selection);
     row->addWidget(referenceFrame_);

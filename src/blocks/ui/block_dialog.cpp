@@ -40,6 +40,7 @@ BlockDialog* OpenDialog(BlockKind kind) {
 BlockDialog::BlockDialog(BlockKind kind, const FrameNames& names, QWidget* parent) : QDialog(parent), kind_(kind) {
     gOpenDialogs[static_cast<int>(kind)] = this;
     setObjectName(names.window);
+    setWindowIcon(LoadIcon("zorsoft"));
     SetCaption(this, InfoOf(kind).caption);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
@@ -115,6 +116,25 @@ BlockDialog::~BlockDialog() = default;
 void BlockDialog::FinishFrame() {
     ApplyLanguage(this);
     FinishDialog(this, objectName(), InfoOf(kind_).help);
+    for (QRadioButton* option : findChildren<QRadioButton*>()) option->installEventFilter(this);
+}
+
+// Tab, and the first focus when the window opens, enter a group of options at its chosen one, from where the arrow
+// keys choose another.
+bool BlockDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::FocusIn) return false;
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    auto* option = qobject_cast<QRadioButton*>(watched);
+    if (!option || option->isChecked() ||
+        (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && reason != Qt::ActiveWindowFocusReason))
+        return false;
+    for (QRadioButton* sibling : option->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
+        if (sibling->isChecked() && sibling->isEnabled() && sibling->autoExclusive()) {
+            sibling->setFocus(reason);
+            break;
+        }
+    }
+    return false;
 }
 
 int BlockDialog::Block() const {

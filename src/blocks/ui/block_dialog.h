@@ -80,6 +80,7 @@ protected:
     QPushButton* OkButton() const { return okButton_; }
 
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Activate();

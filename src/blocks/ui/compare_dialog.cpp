@@ -68,6 +68,7 @@ CompareDialog::CompareDialog(QWidget* parent) : BlockDialog(BlockKind::Compare, 
         if (constant_->text().isEmpty()) constant_->setText("0");
     });
     (new QVBoxLayout(constantFrame_))->addWidget(constant_);
+    KeepRoomWhenHidden(constantFrame_);
     auto* row = new QHBoxLayout;
     row->addWidget(selection);
     row->addWidget(constantFrame_);

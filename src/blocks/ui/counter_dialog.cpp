@@ -11,7 +11,6 @@
 #include "blocks/preset_text.h"
 #include "blocks/ui/live_label.h"
 #include "blocks/ui/numeric_box.h"
-#include "core/compiled_network.h"
 #include "core/run_state.h"
 #include "shell/run_flags.h"
 #include "shell/ui/controls.h"
@@ -124,11 +123,7 @@ void CounterDialog::RefreshLive() {
     ShowIfChanged(states_[3], GetText(on ? Text::OutputActive : Text::OutputNotActive));
     for (int i = 0; i < 3; ++i) {
         const CounterInput& input = kInputs[i];
-        const auto map = CoilMapOf(ElementKind::C, input.function);
-        const Entry group = map && block < std::ssize(*map) ? (*map)[block] : kNotDriven;
-        const bool driven = group >= 0 && group < kLineCount;
-        ShowIfChanged(states_[i], GetText(!driven                     ? input.unconnected
-                                          : gintCoilState[group] == 1 ? input.active
-                                                                      : input.notActive));
+        const std::optional<bool> state = DrivenCoilState(ElementKind::C, input.function, block);
+        ShowIfChanged(states_[i], GetText(!state ? input.unconnected : *state ? input.active : input.notActive));
     }
 }

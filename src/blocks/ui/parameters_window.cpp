@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -13,6 +14,7 @@
 #include "core/checker.h"
 #include "core/ladder_program.h"
 #include "shell/run_flags.h"
+#include "shell/ui/artwork.h"
 #include "shell/ui/commands.h"
 #include "shell/ui/controls.h"
 #include "shell/ui/windows.h"
@@ -20,6 +22,9 @@
 namespace {
 
 QPointer<ParametersWindow> gParametersWindow;
+
+// The room beside a column heading's text, in pixels, for the header's own margins.
+constexpr int kHeadingPadding = 12;
 
 // Each grid in the order of its tab, with its heading texts and its columns' widths in characters.
 struct GridInfo {
@@ -85,6 +90,7 @@ void ToggleParametersWindow() {
 
 ParametersWindow::ParametersWindow(QWidget* parent) : QDialog(parent) {
     gParametersWindow = this;
+    setWindowIcon(LoadIcon("zorsoft"));
     SetCaption(this, Text::Parameters);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     tabs_ = Named<QTabWidget>("tabParameters");
@@ -99,9 +105,13 @@ ParametersWindow::ParametersWindow(QWidget* parent) : QDialog(parent) {
         for (const int text : info.headers) headers << GetText(static_cast<Text>(text));
         grid->setHorizontalHeaderLabels(headers);
         grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        // The designed widths, widened where a language's heading needs more room.
         const int character = grid->fontMetrics().averageCharWidth();
-        for (int column = 0; column < std::ssize(info.widths); ++column)
-            grid->setColumnWidth(column, info.widths[column] * character);
+        const QFontMetrics heading = grid->horizontalHeader()->fontMetrics();
+        for (int column = 0; column < std::ssize(info.widths); ++column) {
+            const int needed = heading.horizontalAdvance(headers[column]) + kHeadingPadding;
+            grid->setColumnWidth(column, std::max(info.widths[column] * character, needed));
+        }
         grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
         const BlockKind kind = info.kind;
         connect(grid, &QTableWidget::cellDoubleClicked, this, [this, kind](int row) { OpenRow(kind, row); });
@@ -118,6 +128,8 @@ ParametersWindow::ParametersWindow(QWidget* parent) : QDialog(parent) {
     layout->addWidget(tabs_);
     layout->addLayout(buttons);
     tabs_->setMinimumSize(600, 260);
+    // The five tabs stand in one row, whole in every language; the window widens for them.
+    tabs_->tabBar()->setUsesScrollButtons(false);
     ApplyLanguage(this);
     FinishDialog(this, "run_parameters", HelpTopic::Parameters);
     ShowCheckMark(true);

@@ -33,6 +33,7 @@ public:
 
     QLineEdit* FirstBox() const { return first_; }
     QLineEdit* SecondBox() const { return second_; }
+    const std::array<QRadioButton*, 3>& UnitOptions() const { return units_; }
 
 protected:
     QLineEdit* first_;

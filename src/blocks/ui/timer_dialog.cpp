@@ -15,7 +15,6 @@
 #include "blocks/ui/live_label.h"
 #include "blocks/ui/preset_boxes.h"
 #include "blocks/ui/timing_diagram_view.h"
-#include "core/compiled_network.h"
 #include "core/run_state.h"
 #include "shell/ui/controls.h"
 
@@ -34,10 +33,9 @@ constexpr InputTexts kTriggerTexts{Text::TriggerUnconnected, Text::TriggerActive
 constexpr InputTexts kResetTexts{Text::ResetUnconnected, Text::ResetActive, Text::ResetNotActive};
 
 QString InputText(CoilFunction function, int block, const InputTexts& texts) {
-    const auto map = CoilMapOf(ElementKind::T, function);
-    const Entry group = map && block < std::ssize(*map) ? (*map)[block] : kNotDriven;
-    if (group < 0 || group >= kLineCount) return GetText(texts.unconnected);
-    return GetText(gintCoilState[group] == 1 ? texts.active : texts.notActive);
+    const std::optional<bool> input = DrivenCoilState(ElementKind::T, function, block);
+    if (!input) return GetText(texts.unconnected);
+    return GetText(*input ? texts.active : texts.notActive);
 }
 
 }  // namespace
@@ -52,6 +50,7 @@ TimerDialog::TimerDialog(QWidget* parent) : BlockDialog(BlockKind::Timer, kNames
     modeGrid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     modeGrid_->setSelectionMode(QAbstractItemView::SingleSelection);
     modeGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    modeGrid_->setTabKeyNavigation(false);  // Tab leaves the grid for the next control
     modeGrid_->verticalHeader()->setDefaultSectionSize(modeGrid_->fontMetrics().height() + 4);
     for (int mode = 0; mode < kTimerModeCount; ++mode) {
         modeGrid_->setItem(mode, 0, new QTableWidgetItem(ModeLetter(mode)));
@@ -119,6 +118,21 @@ TimerDialog::TimerDialog(QWidget* parent) : BlockDialog(BlockKind::Timer, kNames
     live->addWidget(offTime_);
     Status()->addLayout(live);
     FinishFrame();
+    SetFocusOrder();
+}
+
+// Locked, the selector, the mode grid, each preset with its units, OK and Cancel, then the comment: so the dialog
+// opens on the Locked option, or on the first preset box while a simulation runs, or on Close for a locked timer.
+void TimerDialog::SetFocusOrder() {
+    const auto named = [this](const char* name) { return findChild<QWidget*>(name); };
+    std::vector<QWidget*> chain{named("Option1(0)"), named("Option1(1)"), named("Combo1"), modeGrid_};
+    for (const PresetBoxes* preset : {preset1_, preset2_}) {
+        chain.push_back(preset->FirstBox());
+        chain.push_back(preset->SecondBox());
+        chain.insert(chain.end(), preset->UnitOptions().begin(), preset->UnitOptions().end());
+    }
+    chain.insert(chain.end(), {OkButton(), named("Command4"), named("Text2")});
+    for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
 }
 
 int TimerDialog::ChosenMode() const {

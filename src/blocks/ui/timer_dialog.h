@@ -36,6 +36,7 @@ private:
     void ModeChosen(int row);
     void EnableTimerUpdate();
     void ShowTimerStates(int block);
+    void SetFocusOrder();
 
     QWidget* modeFrame_;
     QTableWidget* modeGrid_;

@@ -10,6 +10,8 @@ constexpr double kTwipsPerPixel = 15;
 const QColor kBarColour(0, 0, 255);
 const QColor kCursorColour(255, 0, 0);
 const QColor kLineColour(0x37, 0x47, 0x4F);
+// The chart's own light ground, so that its dark lines and names read the same under any desktop palette.
+const QColor kGround(0xFB, 0xFB, 0xFB);
 
 QRectF InPixels(double left, double top, double width, double height) {
     return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel};
@@ -90,6 +92,6 @@ void WeeklyChartView::SetCursor(const std::optional<ChartCursor>& cursor) {
 
 void WeeklyChartView::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().window());
+    painter.fillRect(rect(), kGround);
     PaintWeeklyChart(painter, bars_, cursor_);
 }

@@ -122,6 +122,8 @@ void CommErrorDialog::done(int result) {
 }
 
 void CommErrorDialog::Scan() {
+    // The scan takes the explanation's place at the same width, so the window only changes its height.
+    frmeModScan->setMinimumWidth(frmError->width());
     frmError->hide();
     frmeModScan->show();
     scanAnimation->Start();
@@ -152,6 +154,7 @@ void CommErrorDialog::ShowModal() {
     }
     openDialog = &dialog;
     dialog.exec();
+    openDialog = nullptr;
 }
 
 void CommErrorDialog::CloseOpen() {

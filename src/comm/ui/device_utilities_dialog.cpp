@@ -254,9 +254,9 @@ void DeviceUtilitiesDialog::FocusSelected(QLineEdit* entry) {
     entry->selectAll();
 }
 
-bool DeviceUtilitiesDialog::SetNewPassword() {
+bool DeviceUtilitiesDialog::ReadRecordAndCheckOldPassword(Text unableText) {
     if (!TransferSettingsRecord(readRecord_, true)) {
-        ShowMessage(GetText(Text::UnableToSetThePassword), Icon::Warning);
+        ShowMessage(GetText(unableText), Icon::Warning);
         return false;
     }
     if (IsPasswordOn(readRecord_) && txtOldPass->text().toInt() != PasswordOf(readRecord_)) {
@@ -264,6 +264,11 @@ bool DeviceUtilitiesDialog::SetNewPassword() {
         FocusSelected(txtOldPass);
         return false;
     }
+    return true;
+}
+
+bool DeviceUtilitiesDialog::SetNewPassword() {
+    if (!ReadRecordAndCheckOldPassword(Text::UnableToSetThePassword)) return false;
     if (txtNewPass->text().toInt() != txtConfirmPass->text().toInt()) {
         ShowMessage(GetText(Text::WrongConfirmPassword), Icon::Information);
         FocusSelected(txtConfirmPass);
@@ -274,15 +279,7 @@ bool DeviceUtilitiesDialog::SetNewPassword() {
 }
 
 bool DeviceUtilitiesDialog::RemoveDevicePassword() {
-    if (!TransferSettingsRecord(readRecord_, true)) {
-        ShowMessage(GetText(Text::UnableToRemoveThePassword), Icon::Warning);
-        return false;
-    }
-    if (IsPasswordOn(readRecord_) && txtOldPass->text().toInt() != PasswordOf(readRecord_)) {
-        ShowMessage(GetText(Text::WrongOldPassword), Icon::Information);
-        FocusSelected(txtOldPass);
-        return false;
-    }
+    if (!ReadRecordAndCheckOldPassword(Text::UnableToRemoveThePassword)) return false;
     DeviceSettings record = WithoutPassword(readRecord_);
     return TransferSettingsRecord(record, false);
 }

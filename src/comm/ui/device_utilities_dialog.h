@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/device_image.h"
+#include "shell/text_id.h"
 
 class QLabel;
 class QLineEdit;
@@ -31,6 +32,8 @@ private:
     void RunDeviceAccess(bool disablesWindow, const std::function<void()>& ownStep);
     void OpenPasswordEntries(PasswordMode mode);
     void ConfirmPasswordEntries();
+    // Reads the device's settings record and checks the old password the user typed against it.
+    bool ReadRecordAndCheckOldPassword(Text unableText);
     bool SetNewPassword();
     bool RemoveDevicePassword();
     void SetMode();

@@ -1,10 +1,12 @@
 #include "comm/ui/password_dialog.h"
 
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 #include "platform/user.h"
@@ -16,6 +18,7 @@
 namespace {
 
 constexpr int kPasswordDigits = 4;
+constexpr int kTitleBarRoom = 110;  // pixels of the title bar taken by its icon, buttons and margins
 
 }  // namespace
 
@@ -39,6 +42,11 @@ PasswordDialog::PasswordDialog(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);
+    // Wide enough that the caption, drawn in bold, stays readable beside the title bar's icon and buttons.
+    QFont captionFont = font();
+    captionFont.setBold(true);
+    const int captionWidth = QFontMetrics(captionFont).horizontalAdvance(windowTitle()) + kTitleBarRoom;
+    layout->addSpacerItem(new QSpacerItem(captionWidth, 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
 
     connect(okButton, &QPushButton::clicked, this, [this] {
         if (Text1->text().size() < kPasswordDigits) {

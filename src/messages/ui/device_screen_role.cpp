@@ -21,6 +21,8 @@ QPointer<RunTextWindow> deviceScreen;
 // 460 twips from the main window's right edge, 2000 twips from the top of the screen.
 constexpr int kRightMargin = 31;
 constexpr int kTop = 133;
+// The height of a title bar, for placing the window before the desktop has framed it.
+constexpr int kTitleBarAllowance = 24;
 
 }  // namespace
 
@@ -71,11 +73,15 @@ void RunTextWindow::ShowForSimulation(bool withDevice) {
     adjustSize();
     if (const QMainWindow* main = FindMainWindow()) {
         const QRect frame = main->frameGeometry();
+        const int frameHeight = isVisible() ? frameGeometry().height() : height() + kTitleBarAllowance;
         QPoint place(frame.right() - width() - kRightMargin, kTop);
-        // Beside the ladder where the main window is wide enough, else below it, so that the live cells stay in view.
+        // Beside the ladder where the main window is wide enough. Else over the ladder's lower right corner, where its
+        // comments are: the simulated inputs take the window's foot, and the screen must stay on the desktop.
         if (const auto* ladder = main->findChild<QWidget*>("HScroll1"); ladder && ladder->isVisible()) {
             const QRect shown(ladder->mapToGlobal(QPoint(0, 0)), ladder->size());
-            if (place.x() <= shown.right()) place = {std::max(frame.left(), place.x()), shown.bottom() + 1};
+            if (place.x() <= shown.right()) {
+                place = {std::max(frame.left(), place.x()), std::max(frame.top(), shown.bottom() - frameHeight)};
+            }
         }
         move(place);
     }

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include "platform/user.h"
+#include "shell/ui/artwork.h"
 #include "shell/ui/controls.h"
 #include "shell/ui/windows.h"
 
@@ -47,6 +48,7 @@ QStringList Numbers(const std::vector<int>& numbers) {
 
 EmbeddedDataDialog::EmbeddedDataDialog(QWidget* owner) : QDialog(owner) {
     SetCaption(this, Text::EmbeddedData);
+    setWindowIcon(LoadIcon("zorsoft"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     counters_ = NumberList("cmbCounterNo", Numbers(choice_.Counters()));
     timers_ = NumberList("cmbTimerNo", Numbers(choice_.Timers()));
@@ -85,10 +87,7 @@ EmbeddedDataDialog::EmbeddedDataDialog(QWidget* owner) : QDialog(owner) {
     }
     optionLayout->addStretch();
     frame_->setMinimumWidth(120);
-    // The frame comes and goes with the choice; the dialog keeps its size.
-    QSizePolicy keepRoom = frame_->sizePolicy();
-    keepRoom.setRetainSizeWhenHidden(true);
-    frame_->setSizePolicy(keepRoom);
+    KeepRoomWhenHidden(frame_);
     layout->addWidget(frame_, 0, 3, static_cast<int>(kKindRows.size()), 1);
 
     auto* rule = new QFrame;
@@ -113,7 +112,7 @@ EmbeddedDataDialog::EmbeddedDataDialog(QWidget* owner) : QDialog(owner) {
         ShowChoice();
     });
     connect(analogInputs_, &QComboBox::activated, this, [this](int index) { choice_.ChooseAnalog(index); });
-    connect(ok, &QPushButton::clicked, this, [this] { Accept(); });
+    connect(ok, &QPushButton::clicked, this, [this] { OkClicked(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     // The data options come last in the tab order, after OK and Cancel.
@@ -141,7 +140,7 @@ void EmbeddedDataDialog::ShowChoice() {
     }
 }
 
-void EmbeddedDataDialog::Accept() {
+void EmbeddedDataDialog::OkClicked() {
     if (const auto refusal = choice_.Check()) {
         ShowMessage(GetText(refusal->text), refusal->withIcon ? Icon::Information : Icon::None);
         return;

@@ -21,7 +21,7 @@ public:
 
 private:
     void ShowChoice();
-    void Accept();
+    void OkClicked();
 
     EmbeddedDataChoice choice_;
     EmbeddedDataToken token_;

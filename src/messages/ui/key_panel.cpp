@@ -1,6 +1,7 @@
 #include "messages/ui/key_panel.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QToolButton>
 
 #include "shell/ui/artwork.h"
@@ -32,6 +33,28 @@ constexpr std::array kKeyPlaces{
     KeyPlace{PanelKey::Ok, "OK", "key-ok", {72, 108}, {100, 114}, false},
 };
 
+// A key of the panel, which any mouse button presses and releases.
+class KeyButton final : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        QMouseEvent left = AsLeftButton(*event, Qt::LeftButton);
+        QToolButton::mousePressEvent(&left);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        QMouseEvent left = AsLeftButton(*event, Qt::NoButton);
+        QToolButton::mouseReleaseEvent(&left);
+    }
+
+private:
+    static QMouseEvent AsLeftButton(const QMouseEvent& event, Qt::MouseButtons held) {
+        return QMouseEvent(event.type(), event.position(), event.scenePosition(), event.globalPosition(),
+                           Qt::LeftButton, held, event.modifiers());
+    }
+};
+
 }  // namespace
 
 KeyPanel::KeyPanel(QWidget* parent) : QFrame(parent) {
@@ -39,7 +62,7 @@ KeyPanel::KeyPanel(QWidget* parent) : QFrame(parent) {
     setFixedSize(kPanelSize);
     for (const KeyPlace& place : kKeyPlaces) {
         const int index = static_cast<int>(place.key);
-        auto* button = Named<QToolButton>(Indexed("ZKeyButton", index), this);
+        QToolButton* button = Named<KeyButton>(Indexed("ZKeyButton", index), this);
         button->setGeometry(QRect(place.button, QSize(kButtonSide, kButtonSide)));
         button->setIcon(LoadIcon(place.picture));
         button->setIconSize(QSize(kButtonSide - 4, kButtonSide - 4));

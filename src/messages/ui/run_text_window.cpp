@@ -56,6 +56,7 @@ RunTextWindow::RunTextWindow(QWidget* owner)
       }),
       zKeys_(screen_) {
     setObjectName("run_text_form");
+    setWindowIcon(LoadIcon("zorsoft"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     SetHelpTopic(this, HelpTopic::SoftTextMessages);
     display_ = new DisplayView([this](QPainter& painter) { Paint(painter); }, [this](QPoint point) { Click(point); });
@@ -185,8 +186,10 @@ bool RunTextWindow::HandleKey(QKeyEvent* key) {
     if (role_ != Role::Editor) return false;
     const bool ctrlOnly = (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
     bool used = editor_.KeyDown(EditorKeyOf(key->key()).value_or(EditorKey::Other), ctrlOnly);
+    // An Alt combination is a button's mnemonic, in another language perhaps; it never types its letter.
+    const bool altHeld = key->modifiers().testFlag(Qt::AltModifier);
     const QString typed = key->text();
-    if (!used && typed.size() == 1 && typed.front().isPrint()) {
+    if (!used && !altHeld && typed.size() == 1 && typed.front().isPrint()) {
         if (const auto code = ByteOf(typed.front())) used = editor_.Type(*code);
     }
     if (focusWidget() == clearAll_ || focusWidget() == ok_) display_->setFocus();

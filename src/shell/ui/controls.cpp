@@ -40,3 +40,9 @@ void ApplyLanguage(QObject* window) {
     ShowTexts(*window);
     for (QObject* child : window->findChildren<QObject*>()) ShowTexts(*child);
 }
+
+void KeepRoomWhenHidden(QWidget* control) {
+    QSizePolicy policy = control->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    control->setSizePolicy(policy);
+}

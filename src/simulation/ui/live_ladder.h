@@ -33,8 +33,6 @@ public:
     // The grid shows its normal colours again.
     void End();
 
-    const LiveColours& Shown() const { return shown_; }
-
 private:
     QPointer<LadderGrid> grid_;
     LiveColours shown_;

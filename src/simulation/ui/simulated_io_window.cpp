@@ -22,7 +22,7 @@ namespace {
 constexpr std::array<char, kModuleRowCount> kInputLetters{'I', 'J', 'K', 'L'};
 constexpr std::array<char, kModuleRowCount> kOutputLetters{'Q', 'U', 'V', 'W'};
 constexpr int kAnalogPageStep = 10;
-constexpr int kBarWidth = 90;      // pixels, room for the value's whole range at a usable step
+constexpr int kBarWidth = 72;      // pixels, room for the value's whole range at a usable step
 constexpr int kFootClearance = 7;  // pixels between the window and the owner's status bar
 
 // Puts a value into a control without the control reporting it back as the user's.
@@ -85,16 +85,12 @@ QWidget* SimulatedIoWindow::MakeRow(int row) {
         bar->setRange(0, kLargestAnalogValue);
         bar->setPageStep(kAnalogPageStep);
         bar->setFixedWidth(kBarWidth);
-        QSizePolicy barPolicy = bar->sizePolicy();
-        barPolicy.setRetainSizeWhenHidden(true);
-        bar->setSizePolicy(barPolicy);
         connect(bar, &QScrollBar::valueChanged, this, [this, analog](int value) {
             SetAnalogValue(analog, value);
             ShowState();
         });
         auto* label = Named<QLabel>(Indexed("Label1", analog));
         label->setMinimumWidth(label->fontMetrics().horizontalAdvance("V8 = 0000 "));
-        label->setSizePolicy(barPolicy);
         bars_[analog] = bar;
         valueLabels_[analog] = label;
         line->addWidget(bar);

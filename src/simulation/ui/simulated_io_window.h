@@ -29,7 +29,6 @@ public:
 
     QCheckBox* InputSwitch(int input) const { return inputs_[input]; }
     QScrollBar* AnalogBar(int analog) const { return bars_[analog]; }
-    QLabel* AnalogLabel(int analog) const { return valueLabels_[analog]; }
     OutputLamp* Lamp(int output) const { return lamps_[output]; }
     QWidget* Row(int row) const { return rows_[row]; }
 

@@ -80,6 +80,13 @@ protected:
     }
 };
 
+// Where the main window is too narrow for both at its foot, the device screen stays in front of the I/O window:
+// its display and keys are its own, while the lamps it covers are repeated on its display.
+void KeepDeviceScreenInFront(QMainWindow& owner) {
+    QWidget* screen = owner.findChild<QWidget*>("run_text_form");
+    if (screen && screen->isVisible() && screen->frameGeometry().intersects(ioWindow->frameGeometry())) screen->raise();
+}
+
 void CloseIoWindow() {
     delete ioWindow.data();
     ioWindow = nullptr;
@@ -126,6 +133,7 @@ void ConnectSimulationWindows(QMainWindow& owner) {
         CloseIoWindow();
         ioWindow = new SimulatedIoWindow(&owner);
         ioWindow->show();
+        KeepDeviceScreenInFront(owner);
         EditorWindow* editor = TheEditorWindow();
         liveLadder.Begin(editor ? editor->Grid() : nullptr);
         PrepareCellContextMenu();

@@ -4,6 +4,8 @@
 // shares no framing or CRC code with the program.
 #pragma once
 
+#include <modbus/modbus.h>
+
 #include <QByteArray>
 #include <QString>
 
@@ -11,9 +13,6 @@
 #include <cstdint>
 #include <optional>
 #include <vector>
-
-struct _modbus;
-struct _modbus_mapping_t;
 
 // The CRC-16/MODBUS, bit by bit: low byte first in the frame.
 std::uint16_t RelayCrc(const QByteArray& bytes);
@@ -65,8 +64,8 @@ private:
     QByteArray Exception(std::uint8_t function, std::uint8_t code) const;
     QByteArray FileData(std::uint8_t file) const;
 
-    _modbus* modbus_ = nullptr;
-    _modbus_mapping_t* mapping_ = nullptr;
+    modbus_t* modbus_ = nullptr;
+    modbus_mapping_t* mapping_ = nullptr;
     int pair_[2] = {-1, -1};  // libmodbus reads requests from one end and writes its replies there
 
     // The device keeps its own place in the file it is reading.
