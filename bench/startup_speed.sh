@@ -20,9 +20,9 @@ if [[ ! -x $bare ]]; then
     g++ -O2 -fPIC -std=c++20 "$bare.cpp" -o "$bare" $(pkg-config --cflags --libs Qt6Widgets)
 fi
 
-# A display of our own, on the first free number from 90.
-display=90
-while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
+# A display of our own: the number in ZORSOFT_BENCH_DISPLAY, or the first free one from 90.
+display=${ZORSOFT_BENCH_DISPLAY:-90}
+[[ -n ${ZORSOFT_BENCH_DISPLAY:-} ]] || while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
 Xvfb ":$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null' EXIT

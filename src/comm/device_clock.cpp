@@ -54,10 +54,16 @@ std::optional<QDateTime> ReadDeviceClock() {
     const auto level = GetFirmwareLevel();
     if (!level) return std::nullopt;
     if (*level > 0) {
-        const auto registers = ReadHoldingRegisters(kClockRegister, kClockRegisterCount);
-        if (!registers) return std::nullopt;
-        const auto& r = *registers;
-        return ClockOf(LowByte(r[0]), LowByte(r[1]), r[2], LowByte(r[3]), LowByte(r[4]), LowByte(r[5]));
+        try {
+            const auto registers = ReadHoldingRegisters(kClockRegister, kClockRegisterCount);
+            if (!registers) return std::nullopt;
+            const auto& r = *registers;
+            return ClockOf(LowByte(r[0]), LowByte(r[1]), r[2], LowByte(r[3]), LowByte(r[4]), LowByte(r[5]));
+        } catch (const std::exception& fault) {
+            // A short reply; the dialog's Read button must not take it past the event loop.
+            ShowFailure(fault, Icon::Warning);
+            return std::nullopt;
+        }
     }
     const auto date = ReadDeviceDateTime(DeviceFile::Date);
     if (!date) return std::nullopt;

@@ -21,10 +21,12 @@ constexpr qint64 kLargestSnapshot = 4 << 20;
 
 const QString kLockSuffix = QStringLiteral(".lock");
 
-// Removes the snapshot folders of copies that no longer run: their lock is free.
+// Removes the snapshot folders of copies that no longer run: their lock is free. The names are compared here rather
+// than by a name filter, whose pattern matching would be loaded into every start for this one look.
 void RemoveAbandonedFolders(const QString& store) {
     const QDir folder(store);
-    for (const QString& name : folder.entryList({"*" + kLockSuffix}, QDir::Files)) {
+    for (const QString& name : folder.entryList(QDir::Files)) {
+        if (!name.endsWith(kLockSuffix)) continue;
         const QString lockPath = folder.filePath(name);
         if (auto abandoned = LockFile::Take(lockPath)) {
             const QString copy = name.chopped(kLockSuffix.size());

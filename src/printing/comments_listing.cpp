@@ -12,8 +12,8 @@ const QString kFourTabs = QStringLiteral("\t\t\t\t");
 enum class UseTest { InLadder, UsedBit };
 
 struct CommentSection {
-    const char* title;  // padded, so that "Comments" stands in one column for every section
-    std::initializer_list<ElementKind> kinds;
+    const char* title;               // padded, so that "Comments" stands in one column for every section
+    std::vector<ElementKind> kinds;  // by value: a list would dangle once the section is copied into the table
     UseTest test;
 };
 

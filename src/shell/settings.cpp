@@ -1,8 +1,8 @@
 #include "shell/settings.h"
 
 #include <QFile>
-#include <QRegularExpression>
 
+#include <algorithm>
 #include <optional>
 #include <span>
 
@@ -91,18 +91,32 @@ Integer ReadNumber(std::string_view content, const QByteArray& key, Integer defa
     return value ? ItemReader::ToInteger<Integer>(*value) : defaultValue;
 }
 
+// The stored texts that a serial port can be set with; the values come in lower case.
+bool IsBaudText(std::string_view text) {
+    return !text.empty() && text.size() <= 7 && text.front() != '0' &&
+           std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool IsParityText(std::string_view text) {
+    return text == "n" || text == "none" || text == "e" || text == "even" || text == "o" || text == "odd";
+}
+
+bool IsStopBitsText(std::string_view text) {
+    return text == "1" || text == "2";
+}
+
 struct LineSetting {
     const char* key;
     std::span<const std::string_view> choices;
-    const char* usableText;  // a regular expression
+    bool (*isUsable)(std::string_view text);
     std::uint8_t& index;
     std::string& text;
 };
 
 const std::array kLineSettings{
-    LineSetting{"BaudRate:= ", kBaudRates, "^[1-9][0-9]{0,6}$", gbytBaudIndex, gstrBaudText},
-    LineSetting{"Parity:= ", kParities, "^(n|none|e|even|o|odd)$", gbytParityIndex, gstrParityText},
-    LineSetting{"StopBit:= ", kStopBits, "^[12]$", gbytStopBitsIndex, gstrStopBitsText},
+    LineSetting{"BaudRate:= ", kBaudRates, IsBaudText, gbytBaudIndex, gstrBaudText},
+    LineSetting{"Parity:= ", kParities, IsParityText, gbytParityIndex, gstrParityText},
+    LineSetting{"StopBit:= ", kStopBits, IsStopBitsText, gbytStopBitsIndex, gstrStopBitsText},
 };
 
 void ReadLineSetting(std::string_view content, const LineSetting& setting) {
@@ -115,9 +129,8 @@ void ReadLineSetting(std::string_view content, const LineSetting& setting) {
     if (index < 0 || index >= std::ssize(setting.choices)) return;
 
     const std::string text = FindIniValue(content, QByteArray("Str") + setting.key).value_or("");
-    const bool usable = QRegularExpression(setting.usableText).match(QString::fromLatin1(text.c_str())).hasMatch();
     setting.index = static_cast<std::uint8_t>(index);
-    setting.text = usable ? text : setting.choices[index];
+    setting.text = setting.isUsable(text) ? text : std::string(setting.choices[index]);
 }
 
 void ReadConfig(std::string_view content) {

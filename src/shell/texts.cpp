@@ -1,9 +1,13 @@
 #include "shell/texts.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include <map>
+#include <memory>
 
 #include "platform/code_page.h"
 
@@ -38,11 +42,31 @@ const StringTable& TableOf(Language language) {
     return entry->second;
 }
 
+// Qt's own parts of the windows (the Yes, No and Cancel of questions, the file chooser) speak the chosen language
+// too. Qt keeps its texts for them beside its libraries.
+void UseQtTexts(Language language) {
+    static QTranslator* installed = nullptr;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+        installed = nullptr;
+    }
+    const char* name = language == Language::Portuguese ? "qtbase_pt_BR"
+                       : language == Language::Polish   ? "qtbase_pl"
+                                                        : nullptr;
+    if (!name || !QCoreApplication::instance()) return;
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) return;
+    installed = translator.release();
+    QCoreApplication::installTranslator(installed);
+}
+
 }  // namespace
 
 void SetLanguage(Language language) {
     gintLangOffset = language;
     SetCodePage(language == Language::Polish ? CodePage::Windows1250 : CodePage::Windows1252);
+    UseQtTexts(language);
 }
 
 QString GetText(Text id) {

@@ -1,9 +1,10 @@
 // The words in which the 13 timer modes are written, for one timer in one evaluation: its trigger and reset groups,
-// its clock, its elapsed time and its output. Time is the monotonic clock in seconds, read afresh at each start and
-// each advance, so a timer neither drifts after days nor jumps when the PC's clock is set.
+// its clock, its elapsed time and its output. Time is in seconds since the program started, on the monotonic clock,
+// read afresh at each start and each advance, so a timer neither drifts after days nor jumps when the PC's clock is
+// set.
 #pragma once
 
-#include "platform/clock.h"
+#include "shell/start_moment.h"
 #include "simulation/scan_state.h"
 
 class TimerWords {
@@ -53,7 +54,7 @@ public:
     double P1() const { return gsngTimerPreset1[t_]; }
     double P2() const { return gsngTimerPreset2[t_]; }
 
-    static double Now() { return InSeconds(MonotonicTime()); }
+    static double Now() { return SecondsSinceStart(); }
 
 private:
     static constexpr int kTriggerMap = CoilMapIndex(ElementKind::T, CoilFunction::Trigger);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -73,7 +74,14 @@ TEST_F(ParametersWindowTest, ADoubleClickOpensTheDialogOfTheRowsBlock) {
     gblnSimRunning = false;
 }
 
+// Weekdays are named in the system locale; the names this test expects are the English ones.
+struct EnglishLocale {
+    EnglishLocale() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    ~EnglishLocale() { QLocale::setDefault(QLocale::system()); }
+};
+
 TEST_F(ParametersWindowTest, ListsTheUsedBlocksWithTheirSettings) {
+    const EnglishLocale english;
     Load({Rung("T1").And("P2").And("RTC4").Coil("Q1"), Rung("A3").Coil("T5", CoilFunction::Trigger),
           Rung("RTC6").Coil("Q2")});
     WriteTimer({.mode = 2, .preset1 = {TimeBase::Seconds, {0, 0, 1, 5}}}, gbytTimerParams[0]);

@@ -68,6 +68,13 @@ TEST_F(ConfigFile, ValuesAreReadAsTheFileHasThem) {
         {"Endian:= 5", [] { return gblnBigEndian; }},
         {"Endian:= 0", [] { return !gblnBigEndian; }},
         {"Parity:= 1\r\nStrParity:= EVEN", [] { return gbytParityIndex == 1 && gstrParityText == "even"; }},
+        // A stored text that no port takes is replaced by the text of the chosen entry.
+        {"BaudRate:= 2\r\nStrBaudRate:= 19200", [] { return gbytBaudIndex == 2 && gstrBaudText == "19200"; }},
+        {"BaudRate:= 1\r\nStrBaudRate:= 04800", [] { return gstrBaudText == "4800"; }},
+        {"BaudRate:= 1\r\nStrBaudRate:= 12345678", [] { return gstrBaudText == "4800"; }},
+        {"Parity:= 2\r\nStrParity:= mark", [] { return gbytParityIndex == 2 && gstrParityText == "ODD"; }},
+        {"StopBit:= 1\r\nStrStopBit:= 3", [] { return gbytStopBitsIndex == 1 && gstrStopBitsText == "2"; }},
+        {"StopBit:= 1\r\nStrStopBit:= 1", [] { return gstrStopBitsText == "1"; }},
         {"Port:=3", [] { return gintCommPort == 0; }},  // the character after ":=" is always dropped
         {"PORT:= 4", [] { return gintCommPort == 4; }},
         {"Language:= 1800", [] { return gintLangOffset == Language::Polish; }},

@@ -87,9 +87,6 @@ EditorWindow::EditorWindow(QWidget* parent)
         if (value != gintTopLine) ScrollTo(value);
     });
 
-    footer_ = new FooterPanel;
-    footer_->hide();
-    connect(footer_, &FooterPanel::OkPressed, this, &EditorWindow::ShowFooter);
     // The ladder keeps its drawn size at the top left; a wider or higher window shows white beside and below it.
     scroller_->setMaximumWidth(kLadderArea.width() + scroller_->verticalScrollBar()->sizeHint().width());
     scroller_->setMinimumHeight(kLadderArea.height() / 3);
@@ -97,8 +94,6 @@ EditorWindow::EditorWindow(QWidget* parent)
     scroller_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lines_->setMinimumHeight(kLadderArea.height() / 3);
     lines_->setMaximumHeight(kLadderArea.height());
-    // The footer fields stand under the ladder, as on the printed page, however wide the window is.
-    footer_->setMaximumWidth(kLadderArea.width() + lines_->sizeHint().width());
     auto* ladderRow = new QHBoxLayout;
     ladderRow->setSpacing(0);
     ladderRow->addWidget(scroller_, 1);
@@ -110,7 +105,6 @@ EditorWindow::EditorWindow(QWidget* parent)
     // The ladder takes the height it has, up to its drawn size; what is left stays white below it.
     scroller_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     layout->addLayout(ladderRow, 1);
-    layout->addWidget(footer_);
     layout->addStretch(0);
     resize(kLadderArea.width() + lines_->sizeHint().width(), kLadderArea.height());
 
@@ -285,4 +279,17 @@ void EditorWindow::changeEvent(QEvent* event) {
         }
     }
     QWidget::changeEvent(event);
+}
+
+FooterPanel* EditorWindow::Footer() {
+    if (!footer_) {
+        footer_ = new FooterPanel;
+        footer_->hide();
+        connect(footer_, &FooterPanel::OkPressed, this, &EditorWindow::ShowFooter);
+        // The footer fields stand under the ladder, as on the printed page, however wide the window is.
+        footer_->setMaximumWidth(kLadderArea.width() + lines_->sizeHint().width());
+        // Under the ladder, above the white that fills the rest of the window.
+        static_cast<QVBoxLayout*>(layout())->insertWidget(1, footer_);
+    }
+    return footer_;
 }

@@ -78,6 +78,8 @@ private:
     QScrollArea* scroller_ = nullptr;
     QScrollBar* lines_ = nullptr;
     std::array<QToolButton*, kVisibleRows> lineButtons_{};
+    // Made when the print-footer mode is first entered, since many runs of the program never need it.
+    class FooterPanel* Footer();
     class FooterPanel* footer_ = nullptr;
     bool ignoreClick_ = false;
     bool firstActivation_ = true;

@@ -58,9 +58,16 @@ LadderGrid::LadderGrid(QWidget* parent) : QWidget(parent), style_(DefaultCellSty
         auto* box = new LineCommentBox(this);
         box->setObjectName(Indexed("Text1", row));
         box->setGeometry(kCommentLeft, kFirstRowTop + row * kGridHeight, kCommentWidth, kCellHeight);
-        box->setPalette(QPalette(FromColorRef(kScreenConnectColor)));
+        // Grey like the connection cells, in a thin grey box. Set by palette rather than a style sheet, which
+        // would give each of the ten boxes a style of its own.
+        QPalette colours(FromColorRef(kScreenConnectColor));
+        colours.setColor(QPalette::Base, FromColorRef(kScreenConnectColor));
+        colours.setColor(QPalette::Text, Qt::black);
+        colours.setColor(QPalette::WindowText, QColor(0xA0, 0xA0, 0xA0));
+        box->setPalette(colours);
         box->setBackgroundVisible(false);
-        box->setStyleSheet("QPlainTextEdit { background: #E0E0E0; border: 1px solid #A0A0A0; }");
+        box->setFrameStyle(QFrame::Box | QFrame::Plain);
+        box->setLineWidth(1);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         box->setContextMenuPolicy(Qt::NoContextMenu);
         connect(box, &QPlainTextEdit::textChanged, this, [this, row] { StoreLineComment(row); });

@@ -12,23 +12,23 @@
 #include "shell/ui/commands.h"
 
 bool EditorWindow::InFooterMode() const {
-    return ActionOf(Command::EditPrintFooter)->isChecked() && footer_->isVisible();
+    return ActionOf(Command::EditPrintFooter)->isChecked() && footer_ && footer_->isVisible();
 }
 
 void EditorWindow::ShowControls(bool show) {
     if (show) {
-        footer_->StoreTexts();
+        Footer()->StoreTexts();
     } else {
-        footer_->ShowTexts();
+        Footer()->ShowTexts();
     }
     lines_->setVisible(show);
-    footer_->setVisible(!show);
+    Footer()->setVisible(!show);
     if (!show) DeselectPresentCell();
 }
 
 void EditorWindow::ShowFooter() {
     QAction* mode = ActionOf(Command::EditPrintFooter);
-    const bool entering = !footer_->isVisible();
+    const bool entering = !footer_ || !footer_->isVisible();
     if (entering) {
         SaveCellSelection();
         SelectRung(-1);
@@ -45,7 +45,7 @@ void EditorWindow::ShowFooter() {
         }
         ladderArea_->setEnabled(false);
         mode->setEnabled(true);
-        footer_->ShowProgramPath(gstrProgramPath);
+        Footer()->ShowProgramPath(gstrProgramPath);
         ShowControls(false);
         emit FooterModeChanged(true);
     } else {

@@ -142,11 +142,19 @@ void ToolboxWindow::BuildList(QVBoxLayout* panel) {
     grid->setVerticalSpacing(1);
     auto* heading = Captioned<QLabel>(Text::Comments);
     heading->setAlignment(Qt::AlignCenter);
-    heading->setStyleSheet("background: #800000; color: white;");
+    QPalette headingColours = heading->palette();
+    headingColours.setColor(QPalette::Window, QColor(0x80, 0x00, 0x00));
+    headingColours.setColor(QPalette::WindowText, Qt::white);
+    heading->setPalette(headingColours);
+    heading->setAutoFillBackground(true);
     grid->addWidget(heading, 0, 0, 1, 4);
     QFont font("Times New Roman");
     font.setPointSize(8);
     font.setBold(true);
+    // Palettes rather than style sheets, which would give every row's label a style of its own.
+    QPalette labelColours = palette();
+    labelColours.setColor(QPalette::WindowText, QColor(0xC0, 0x40, 0x00));
+    const QCursor properties(LoadPicture("pointer-properties", QSize(24, 24)), 2, 2);
     for (int row = 0; row < kToolRows; ++row) {
         marks_[row] = Named<QLabel>(Indexed("CheckMark", row));
         marks_[row]->setFixedSize(25, kRowHeight);
@@ -156,10 +164,10 @@ void ToolboxWindow::BuildList(QVBoxLayout* panel) {
         rows_[row]->installEventFilter(this);
         labels_[row] = Named<QLabel>(Indexed("lblElement", row), rows_[row]);
         labels_[row]->setFont(font);
-        labels_[row]->setStyleSheet("color: #C04000;");
+        labels_[row]->setPalette(labelColours);
         labels_[row]->setGeometry(2, 0, 44, kRowHeight);
         labels_[row]->installEventFilter(this);
-        labels_[row]->setCursor(QCursor(LoadPicture("pointer-properties", QSize(24, 24)), 2, 2));
+        labels_[row]->setCursor(properties);
         comments_[row] = Named<QLineEdit>(Indexed("Text1", row));
         comments_[row]->setFixedHeight(kRowHeight);
         // Wide enough for the comment of a typical element; longer ones scroll inside the box.

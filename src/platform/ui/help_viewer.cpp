@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSplitter>
+#include <QStyle>
 #include <QTextBrowser>
 
 #include "platform/user.h"
@@ -13,6 +14,7 @@
 namespace {
 
 constexpr int kFileNameRole = Qt::UserRole;
+constexpr int kListPadding = 8;  // pixels
 
 // A topic's first line is its heading.
 QString TitleOf(const QString& path) {
@@ -47,7 +49,11 @@ HelpViewer::HelpViewer(QWidget* owner) : QDialog(owner), contents_(new QListWidg
     splitter->addWidget(page_);
     splitter->setChildrenCollapsible(false);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({240, 700});
+    // The contents list is as wide as its longest heading, so that no heading needs scrolling.
+    const int listWidth = contents_->sizeHintForColumn(0) + 2 * contents_->frameWidth() +
+                          contents_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + kListPadding;
+    contents_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    splitter->setSizes({listWidth, width() - listWidth});
     (new QVBoxLayout(this))->addWidget(splitter);
 
     connect(contents_, &QListWidget::currentItemChanged, this, [this](const QListWidgetItem* item) {

@@ -8,6 +8,7 @@
 #include "platform/user.h"
 #include "shell/app/main_window.h"
 #include "shell/app/startup.h"
+#include "shell/ui/program_style.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(kApplicationName);
     QGuiApplication::setDesktopFileName("zor-soft");
+    QApplication::setStyle(new ProgramStyle);
     DesktopUser user;
     SetUser(&user);
 

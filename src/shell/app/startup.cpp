@@ -1,6 +1,9 @@
 #include "shell/app/startup.h"
 
 #include <QLocale>
+#include <QStatusBar>
+
+#include <algorithm>
 
 #include "core/file_commands.h"
 #include "core/ladder_program.h"
@@ -9,7 +12,9 @@
 #include "shell/decimal_separator.h"
 #include "shell/run_flags.h"
 #include "shell/settings.h"
+#include "shell/start_moment.h"
 #include "shell/ui/language_dialog.h"
+#include "shell/ui/windows.h"
 
 namespace {
 
@@ -27,6 +32,7 @@ QString CommandLineArgument(const QStringList& arguments) {
 std::unique_ptr<MainWindow> StartProgram(const QStringList& arguments) {
     ResetRunFlags();
     LoadConfig();
+    gdtmTimeBase = {.local = CurrentLocalTime(), .monotonic = MonotonicTime()};
     gstrDecimalSep = QLocale().decimalPoint().front();
 
     if (!OpenCommandLineFile(CommandLineArgument(arguments))) return nullptr;
@@ -36,6 +42,9 @@ std::unique_ptr<MainWindow> StartProgram(const QStringList& arguments) {
     InitLanguage(window.get());
     window->ShowTexts();
     window->showMaximized();
+    // Known only now that the window is laid out; the simulated-I/O window keeps clear of it.
+    glngStatusBarOffset =
+        std::max(window->statusBar()->height(), window->statusBar()->sizeHint().height()) + kStatusBarClearance;
     SplashWindow::ShowModal(window.get());
     return window;
 }

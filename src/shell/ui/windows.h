@@ -10,6 +10,11 @@ class QMainWindow;
 // The owner of every other window. Null until the start-up has made it, and in tests of a single window.
 QMainWindow* FindMainWindow();
 
+// How far above the main window's foot the windows placed there stand, in pixels: the height of its status bar and
+// a gap of 100 twips. The start-up sets it once the main window is shown.
+inline constexpr int kStatusBarClearance = 7;
+inline int glngStatusBarOffset = 0;
+
 // The topic that F1 opens while the widget, or one inside it, has the focus, or while the menu item is highlighted.
 void SetHelpTopic(QObject* object, HelpTopic topic);
 

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QScrollBar>
-#include <QStatusBar>
 
 #include "core/ladder_program.h"
 #include "shell/run_flags.h"
@@ -22,8 +21,7 @@ namespace {
 constexpr std::array<char, kModuleRowCount> kInputLetters{'I', 'J', 'K', 'L'};
 constexpr std::array<char, kModuleRowCount> kOutputLetters{'Q', 'U', 'V', 'W'};
 constexpr int kAnalogPageStep = 10;
-constexpr int kBarWidth = 72;      // pixels, room for the value's whole range at a usable step
-constexpr int kFootClearance = 7;  // pixels between the window and the owner's status bar
+constexpr int kBarWidth = 72;  // pixels, room for the value's whole range at a usable step
 
 // Puts a value into a control without the control reporting it back as the user's.
 template <typename Control, typename Value>
@@ -144,10 +142,8 @@ void SimulatedIoWindow::PlaceAtOwnersFoot() {
     if (!owner) return;
     adjustSize();
     const QRect frame = owner->frameGeometry();
-    const auto* bar = owner->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
-    const int statusBar = bar ? bar->height() : 0;
     const int frameHeight = frameGeometry().height() > height() ? frameGeometry().height() : height() + 24;
-    move(frame.left(), frame.bottom() - frameHeight - statusBar - kFootClearance);
+    move(frame.left(), frame.bottom() - frameHeight - glngStatusBarOffset);
 }
 
 void SimulatedIoWindow::showEvent(QShowEvent* event) {

@@ -1,0 +1,13 @@
+# Writes the seed corpus of every target, then runs each replay program over its own seeds.
+execute_process(COMMAND ${SEEDS} ${FOLDER} RESULT_VARIABLE written)
+if(NOT written EQUAL 0)
+    message(FATAL_ERROR "the seeds could not be written")
+endif()
+file(GLOB folders LIST_DIRECTORIES true ${FOLDER}/*)
+foreach(folder ${folders})
+    get_filename_component(name ${folder} NAME)
+    execute_process(COMMAND ${REPLAY}/zorsoft-replay-${name} ${folder} RESULT_VARIABLE ran)
+    if(NOT ran EQUAL 0)
+        message(FATAL_ERROR "zorsoft-replay-${name} failed on its seeds")
+    endif()
+endforeach()
