@@ -83,9 +83,10 @@ void CheckCoilAssignments(ElementKind kind) {
             return Say("Coil ", "Bobina ") + name() +
                    Say(" is assigned in multiple ways", " atribuída de várias maneiras");
         };
-        if (direct >= 2) {
+        // The rules are tried in a fixed order, and two of them give the same finding.
+        if (direct >= 2) {  // NOLINT(bugprone-branch-clone)
             Report(6, 0, ErrorPlace::None, 0, moreThanOnce());
-        } else if (direct == 1 && pulse + set + reset >= 1) {
+        } else if (direct == 1 && pulse + set + reset >= 1) {  // NOLINT(bugprone-branch-clone)
             Report(7, 0, ErrorPlace::None, 0, multipleWays());
         } else if (direct == 0 && pulse >= 2) {
             Report(6, 0, ErrorPlace::None, 0, moreThanOnce());

@@ -146,12 +146,12 @@ void UpdateBlockUsage() {
 void ConvertLegacyCells() {
     for (int index = 0; index < kCellCount; ++index) {
         Cell& cell = gintLadderCells[index];
-        if (cell >= 49 && cell <= 64) {
+        const bool oldOperand =
+            (cell >= 49 && cell <= 64) || (cell >= 65 && cell <= 80 && IsOperandColumn(index % kCellsPerLine));
+        if (oldOperand) {
             cell = static_cast<Cell>(cell - 49 + 210);
         } else if (cell >= 10 && cell <= 24) {
             cell = static_cast<Cell>(cell - 10 + 170);
-        } else if (cell >= 65 && cell <= 80 && IsOperandColumn(index % kCellsPerLine)) {
-            cell = static_cast<Cell>(cell - 49 + 210);
         }
     }
 }

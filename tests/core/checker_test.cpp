@@ -19,6 +19,7 @@ using Shown = std::array<QString, 3>;
 
 std::vector<Shown> Rows() {
     std::vector<Shown> rows;
+    rows.reserve(gErrorRows.size());
     for (const ErrorRow& row : gErrorRows) rows.push_back({LineText(row), PlaceText(row), row.report.text});
     return rows;
 }

@@ -81,7 +81,7 @@ ModelDialog::ModelDialog(QWidget* parent) : QDialog(parent), grid_(Named<QTableW
     ok->setDefault(true);
     buttons->addButton(ok, QDialogButtonBox::AcceptRole);
     buttons->addButton(cancel, QDialogButtonBox::RejectRole);
-    connect(ok, &QPushButton::clicked, this, &ModelDialog::Accept);
+    connect(ok, &QPushButton::clicked, this, &ModelDialog::OkPressed);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
@@ -119,7 +119,7 @@ void ModelDialog::FillGrid() {
     grid_->setCurrentCell(IsAcModel() ? 1 : 2, kChosenColumn);
 }
 
-void ModelDialog::Accept() {
+void ModelDialog::OkPressed() {
     const std::int16_t shownModel = IsAcModel() ? kAcModel : kDcModel;
     const int row = grid_->currentRow();
     const std::int16_t chosenModel = row == 1 ? kAcModel : row == 2 ? kDcModel : shownModel;
@@ -140,7 +140,7 @@ void ModelDialog::Accept() {
 void ModelDialog::keyPressEvent(QKeyEvent* event) {
     // OK is also the dialog's cancel button.
     if (event->key() == Qt::Key_Escape) {
-        Accept();
+        OkPressed();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -25,7 +25,7 @@ protected:
 
 private:
     void FillGrid();
-    void Accept();
+    void OkPressed();
 
     QTableWidget* grid_;
     std::array<QCheckBox*, 3> moduleBoxes_{};
