@@ -1,5 +1,6 @@
 // The entry of ZOR-SOFT.
 #include <QApplication>
+#include <QThreadPool>
 
 #include <cstdio>
 
@@ -29,6 +30,9 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(kApplicationName);
     QGuiApplication::setDesktopFileName("zor-soft");
     QApplication::setStyle(new ProgramStyle);
+    // One thread runs the program. Qt would otherwise start a worker for every core the first time it converts a
+    // large picture, and each worker keeps its own stack and heap for the rest of the run.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     DesktopUser user;
     SetUser(&user);
 
