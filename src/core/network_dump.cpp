@@ -33,7 +33,8 @@ private:
 
 void DumpOrGroups(std::string& out, const char* name, const char* termsLabel, const OrGroups& groups) {
     int position = 0;
-    for (int g = 0; g < kMostGroupsListed && g < kLineCount && groups.inputs[g] != 0; ++g) {
+    static_assert(kMostGroupsListed <= kLineCount, "the dump lists groups that exist");
+    for (int g = 0; g < kMostGroupsListed && groups.inputs[g] != 0; ++g) {
         DumpLine line;
         line.Text(name).Text(" No: ").Number(g).Zone().Text("no of inputs: ").Number(groups.inputs[g]).Zone();
         line.Text("Ouput line no: ").Number(groups.line[g]).Zone().Text(termsLabel);
