@@ -22,18 +22,11 @@ void EvaluateFlasher(int t, int firstPhase) {
             w.RunPhase(true, w.P1(), 2);
             break;
         case 2: w.RunPhase(false, w.P2(), 1); break;
-        case 3:
-            if (!w.TriggerOn()) w.state = 0;
-            if (w.Reset()) w.elapsed = 0;
-            w.Output(false);
-            return;
+        case 3: WaitInResetState(w); return;
         default: return;
     }
     if (!w.TriggerOn()) w.state = 0;
-    if (w.Reset()) {
-        w.state = 3;
-        w.elapsed = 0;
-    }
+    if (w.Reset()) GoToResetState(w);
 }
 
 }  // namespace

@@ -191,8 +191,5 @@ void EvaluateTimerModeG(int t) {
             return;
         default: return;
     }
-    if (w.Reset()) {
-        w.state = 3;
-        w.elapsed = 0;
-    }
+    if (w.Reset()) GoToResetState(w);
 }

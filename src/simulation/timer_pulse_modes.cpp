@@ -4,11 +4,6 @@
 
 namespace {
 
-void GoToResetState(const TimerWords& w) {
-    w.state = 3;
-    w.elapsed = 0;
-}
-
 // Modes H and I; a pulse that is cut short ends when the trigger goes off.
 void EvaluatePulse(int t, bool cutShort) {
     const TimerWords w(t);
@@ -38,11 +33,7 @@ void EvaluatePulse(int t, bool cutShort) {
             w.ClearFlags();
             w.elapsed = w.P1();
             break;
-        case 3:
-            if (!w.TriggerOn()) w.state = 0;
-            if (w.Reset()) w.elapsed = 0;
-            w.Output(false);
-            break;
+        case 3: WaitInResetState(w); break;
         default: break;
     }
 }

@@ -107,3 +107,17 @@ inline bool IdleOnNewBase(const TimerWords& w) {
     w.rearm = false;
     return true;
 }
+
+// A held reset puts the timer in state 3, its time at zero.
+inline void GoToResetState(const TimerWords& w) {
+    w.state = 3;
+    w.elapsed = 0;
+}
+
+// State 3 of the flashers E and F and the pulses H and I: the output stays off until the trigger goes off, and a
+// held reset keeps the time at zero.
+inline void WaitInResetState(const TimerWords& w) {
+    if (!w.TriggerOn()) w.state = 0;
+    if (w.Reset()) w.elapsed = 0;
+    w.Output(false);
+}
