@@ -90,9 +90,7 @@ void PrintProgramDetail() {
     const int pageCount = DetailPageCount();
     if (!HasSomethingToPrint()) return;
     QPrinter printer(QPrinter::HighResolution);
-    if (!SelectPrinter(printer, QPageLayout::Landscape)) return;
-    printer.setPageMargins(QMarginsF(kDetailMargin, kDetailMargin, kDetailMargin, kDetailMargin),
-                           QPageLayout::Millimeter);
+    if (!SelectPrinter(printer, QPageLayout::Landscape, kDetailMargin)) return;
     try {
         EditorViewKeeper keeper;
         const auto pages = ChooseDetailPages(pageCount);

@@ -18,9 +18,7 @@ constexpr double kListingMargin = 10;
 void PrintListing(const std::function<void(ListingPage&)>& write) {
     if (!HasSomethingToPrint()) return;
     QPrinter printer(QPrinter::HighResolution);
-    if (!SelectPrinter(printer, QPageLayout::Portrait)) return;
-    printer.setPageMargins(QMarginsF(kListingMargin, kListingMargin, kListingMargin, kListingMargin),
-                           QPageLayout::Millimeter);
+    if (!SelectPrinter(printer, QPageLayout::Portrait, kListingMargin)) return;
     try {
         ListingPage listing(ProgramFooter());
         write(listing);

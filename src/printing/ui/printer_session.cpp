@@ -11,9 +11,10 @@ bool HasSomethingToPrint() {
     return false;
 }
 
-bool SelectPrinter(QPrinter& printer, QPageLayout::Orientation orientation) {
+bool SelectPrinter(QPrinter& printer, QPageLayout::Orientation orientation, double marginMm) {
     if (!TheUser().ChoosePrinter(printer)) return false;
     printer.setPageOrientation(orientation);
+    printer.setPageMargins(QMarginsF(marginMm, marginMm, marginMm, marginMm), QPageLayout::Millimeter);
     return true;
 }
 

@@ -1,5 +1,5 @@
 // What every printout does with its printer: the nothing-to-print guard, the printer choice with the paper's
-// orientation, and a painter that draws in twips from the top-left corner of the printable area.
+// orientation and margins, and a painter that draws in twips from the top-left corner of the printable area.
 #pragma once
 
 #include <QPageLayout>
@@ -9,8 +9,9 @@
 // False, after telling the user, when the program has no used line.
 bool HasSomethingToPrint();
 
-// Lets the user choose the printer; the printout then sets the orientation. False when the user cancelled.
-bool SelectPrinter(QPrinter& printer, QPageLayout::Orientation orientation);
+// Lets the user choose the printer, then sets the printout's orientation and its margin in millimetres on every side.
+// False when the user cancelled.
+bool SelectPrinter(QPrinter& printer, QPageLayout::Orientation orientation, double marginMm);
 
 inline constexpr double kTwipsPerInch = 1440;
 

@@ -53,8 +53,7 @@ double DrawGlyphs(QPainter& painter, const PrintFont& font, bool& complete) {
 
 void PrintProgramShort() {
     QPrinter printer(QPrinter::HighResolution);
-    if (!SelectPrinter(printer, QPageLayout::Portrait)) return;
-    printer.setPageMargins(QMarginsF(kShortMargin, kShortMargin, kShortMargin, kShortMargin), QPageLayout::Millimeter);
+    if (!SelectPrinter(printer, QPageLayout::Portrait, kShortMargin)) return;
     try {
         const PrintFont font = ReadPrintFont(InstalledFile(kPrintFontName));
         TwipsPainter out(printer);
