@@ -47,6 +47,22 @@ bool RunDevicePass(const RemoteIo& device, bool watchesErrors) {
     return device.writeOutputs();
 }
 
+// The run with the device, from its preparation until a pass fails or the user stops it; the caller ends it.
+void RunWithDevice(const RemoteIo& device) {
+    if (!device.checkExtModules() || !PrepareSimulation() || !device.enterSimulationMode()) return;
+    handedOver = &device;
+    const bool watchesErrors = device.watchesErrorFlag();
+    if (watchesErrors && device.readErrorFlag()) {
+        ReportDeviceError();
+        return;
+    }
+    if (!device.openPort()) return;
+    while (gblnSimRunning) {
+        PumpMessages(kLongestPassSleep);
+        if (!gblnSimRunning || !RunDevicePass(device, watchesErrors)) break;
+    }
+}
+
 }  // namespace
 
 bool PrepareSimulation() {
@@ -85,14 +101,12 @@ void SimulateWithPC() {
     gblnCommAbort = false;
     gblnSimWithDevice = false;
     try {
-        if (!PrepareSimulation()) {
-            EndSimulation();
-            return;
-        }
-        while (gblnSimRunning) {
-            PumpMessages(kLongestPassSleep);
-            if (!gblnSimRunning) break;
-            if (RunLadderScan(InputSource::SimulatedIo) != ScanResult::GoOn) break;
+        if (PrepareSimulation()) {
+            while (gblnSimRunning) {
+                PumpMessages(kLongestPassSleep);
+                if (!gblnSimRunning) break;
+                if (RunLadderScan(InputSource::SimulatedIo) != ScanResult::GoOn) break;
+            }
         }
         EndSimulation();
     } catch (const std::exception& fault) {
@@ -108,29 +122,7 @@ void SimulateWithDevice(const RemoteIo& device) {
     // Set from the start, so that the simulated-I/O window opens with its rows disabled.
     gblnSimWithDevice = true;
     try {
-        if (!device.checkExtModules() || !PrepareSimulation()) {
-            EndSimulation();
-            return;
-        }
-        if (!device.enterSimulationMode()) {
-            EndSimulation();
-            return;
-        }
-        handedOver = &device;
-        const bool watchesErrors = device.watchesErrorFlag();
-        if (watchesErrors && device.readErrorFlag()) {
-            ReportDeviceError();
-            EndSimulation();
-            return;
-        }
-        if (!device.openPort()) {
-            EndSimulation();
-            return;
-        }
-        while (gblnSimRunning) {
-            PumpMessages(kLongestPassSleep);
-            if (!gblnSimRunning || !RunDevicePass(device, watchesErrors)) break;
-        }
+        RunWithDevice(device);
         EndSimulation();
     } catch (const std::exception& fault) {
         ShowFailure(fault);
