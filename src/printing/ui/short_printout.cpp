@@ -3,6 +3,7 @@
 #include <QPrinter>
 
 #include <exception>
+#include <optional>
 
 #include "platform/folders.h"
 #include "platform/user.h"
@@ -24,11 +25,10 @@ QPointF DotCentre(int column, int row, const Dot& dot) {
             kShortTop + kDotPitch * (dot.row + kGlyphRows * row) + kDotPitch / 2.0};
 }
 
-// Draws every glyph; at the first that has no dots in the font it reports the fault and stops. The result is the y
-// of the last dot drawn, where the footer's first line begins.
-double DrawGlyphs(QPainter& painter, const PrintFont& font, bool& complete) {
+// Draws every glyph and gives the y of the last dot drawn, where the footer's first line begins. At the first glyph
+// that has no dots in the font it reports the fault and stops, with no result.
+std::optional<double> DrawGlyphs(QPainter& painter, const PrintFont& font) {
     double lastY = kShortTop;
-    complete = false;
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
     for (const GlyphPlace& place : ShortProgramGlyphs()) {
@@ -37,7 +37,7 @@ double DrawGlyphs(QPainter& painter, const PrintFont& font, bool& complete) {
             dots = GlyphDots(font, place.code);
         } catch (const std::exception& fault) {
             ShowFailure(fault);
-            return lastY;
+            return std::nullopt;
         }
         for (const Dot& dot : dots) {
             const QPointF centre = DotCentre(place.column, place.row, dot);
@@ -45,7 +45,6 @@ double DrawGlyphs(QPainter& painter, const PrintFont& font, bool& complete) {
             lastY = centre.y() - kDotPitch / 2.0;
         }
     }
-    complete = true;
     return lastY;
 }
 
@@ -68,12 +67,10 @@ void PrintProgramShort() {
         const QSizeF page = out.PageSize();
         const double fit = std::min({1.0, page.width() / needed.width(), page.height() / needed.height()});
         painter.scale(fit, fit);
-        bool complete = false;
-        const double footerTop = DrawGlyphs(painter, font, complete);
-        if (complete) {
+        if (const std::optional<double> footerTop = DrawGlyphs(painter, font)) {
             painter.setFont(text);
             painter.setPen(Qt::black);
-            for (int i = 0; i < footer.size(); ++i) DrawTabbedText(painter, 0, footerTop + i * lineHeight, footer[i]);
+            for (int i = 0; i < footer.size(); ++i) DrawTabbedText(painter, 0, *footerTop + i * lineHeight, footer[i]);
         }
         out.EndDoc();
     } catch (const std::exception& fault) {
