@@ -56,10 +56,9 @@ void EvaluateAndStage(const AndTerms& terms, const std::array<std::int16_t, kLin
 }
 
 void ReadSimulatedInputs() {
-    constexpr std::array kRows{ElementKind::I, ElementKind::J, ElementKind::K, ElementKind::L};
     for (int row = 0; row < kModuleRowCount; ++row) {
         for (int n = 0; n < kInputsPerRow; ++n) {
-            SetElementState(kRows[row], n, gblnSimulatedInputs[row * kInputsPerRow + n]);
+            SetElementState(kInputRowKinds[row], n, gblnSimulatedInputs[row * kInputsPerRow + n]);
         }
     }
 }
@@ -95,8 +94,6 @@ void DriveElement(ElementKind kind, int n, const CoilMaps& maps, bool isOutput) 
     }
 }
 
-constexpr std::array kOutputKinds{ElementKind::Q, ElementKind::U, ElementKind::V, ElementKind::W};
-
 }  // namespace
 
 void EvaluateNetworks() {
@@ -111,7 +108,7 @@ void EvaluateNetworks() {
 void DriveCoils() {
     static constexpr CoilMaps kRelayMaps = MapsOf(ElementKind::M);
     for (int n = 0; n < InfoOf(ElementKind::M).count; ++n) DriveElement(ElementKind::M, n, kRelayMaps, false);
-    for (const ElementKind kind : kOutputKinds) {
+    for (const ElementKind kind : kOutputRowKinds) {
         const CoilMaps maps = MapsOf(kind);
         for (int n = 0; n < kOutputsPerRow; ++n) DriveElement(kind, n, maps, true);
     }
@@ -120,7 +117,7 @@ void DriveCoils() {
 void UpdateOutputLamps() {
     for (int row = 0; row < kModuleRowCount; ++row) {
         for (int n = 0; n < kOutputsPerRow; ++n) {
-            gblnOutputLamps[row * kOutputsPerRow + n] = IsElementOn(kOutputKinds[row], n);
+            gblnOutputLamps[row * kOutputsPerRow + n] = IsElementOn(kOutputRowKinds[row], n);
         }
     }
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "core/element_kinds.h"
 #include "core/run_state.h"
 
 inline constexpr int kModuleRowCount = 4;  // the base unit and extensions A, B, C
@@ -13,6 +14,9 @@ inline constexpr int kOutputsPerRow = 4;
 inline constexpr int kAnalogPerRow = 2;
 inline constexpr int kSimulatedInputCount = kModuleRowCount * kInputsPerRow;
 inline constexpr int kOutputLampCount = kModuleRowCount * kOutputsPerRow;
+// The input and the output kind of each module row, in the order of the switches and the lamps.
+inline constexpr std::array kInputRowKinds{ElementKind::I, ElementKind::J, ElementKind::K, ElementKind::L};
+inline constexpr std::array kOutputRowKinds{ElementKind::Q, ElementKind::U, ElementKind::V, ElementKind::W};
 
 // Switch r * 8 + k is input k + 1 of row r: I1-I8, J1-J8, K1-K8, L1-L8. True while it is ticked.
 inline std::array<bool, kSimulatedInputCount> gblnSimulatedInputs{};

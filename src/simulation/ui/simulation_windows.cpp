@@ -14,6 +14,7 @@
 #include "shell/run_flags.h"
 #include "shell/ui/commands.h"
 #include "simulation/device_simulation.h"
+#include "simulation/scan_state.h"
 #include "simulation/simulation_control.h"
 #include "simulation/ui/device_link.h"
 #include "simulation/ui/live_ladder.h"
@@ -56,10 +57,8 @@ void ShowEditingWindows(QMainWindow& owner, bool show) {
 
 // The device's inputs and analog values appear on the switches and bars, coupled as the user's would be.
 void ShowDeviceInputs() {
-    constexpr std::array kRows{ElementKind::I, ElementKind::J, ElementKind::K, ElementKind::L};
     for (int input = 0; input < kSimulatedInputCount; ++input) {
-        const ElementKindInfo& info = InfoOf(kRows[input / kInputsPerRow]);
-        gblnSimulatedInputs[input] = gintElementState[info.stateBase + input % kInputsPerRow] == 1;
+        gblnSimulatedInputs[input] = IsElementOn(kInputRowKinds[input / kInputsPerRow], input % kInputsPerRow);
     }
 }
 
