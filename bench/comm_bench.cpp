@@ -8,13 +8,13 @@
 #include <QThread>
 #include <QTimer>
 
-#include <ctime>
 #include <future>
 
 #include "comm/comm_dialogs.h"
 #include "comm/frame_gap.h"
 #include "comm/transfer.h"
 #include "core/checker.h"
+#include "cpu_time.h"
 #include "relay/stand_in_relay.h"
 #include "shell/settings.h"
 #include "support/program_generator.h"
@@ -33,12 +33,6 @@ public:
     void ShowProgressBar(bool) override {}
     void SetBusy(bool) override {}
 };
-
-double ThreadCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + now.tv_nsec / 1e9;
-}
 
 // The relay on a thread of its own, so that its work is not counted as the program's.
 class RelayThread {

@@ -1,7 +1,6 @@
 // The cost of the device simulator's 50 ms step: one step of the real library with the display captured and the
 // outputs read, and the repaint of the base unit's picture when its display changed.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <QCoreApplication>
 #include <QImage>
@@ -10,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "core/ladder_program.h"
+#include "cpu_time.h"
 #include "devsim/device_panel.h"
 #include "devsim/device_simulator_window.h"
 #include "devsim/display_capture.h"
@@ -62,12 +62,6 @@ void PaintBaseUnit(benchmark::State& state) {
     for (auto _ : state) picture.render(&canvas);
 }
 BENCHMARK(PaintBaseUnit)->Unit(benchmark::kMicrosecond);
-
-double CpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
 
 // A device key on the PC keyboard, held for two of the device's steps.
 void Tap(QWidget* keys, Qt::Key key) {

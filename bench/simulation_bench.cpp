@@ -1,7 +1,6 @@
 // The simulation on a full 250-line program with every block in use: one scan, and the running loop with its
 // passes a second, the share of a core it takes and whether its memory grows.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -10,6 +9,7 @@
 
 #include "core/compiler.h"
 #include "core/run_state.h"
+#include "cpu_time.h"
 #include "platform/clock.h"
 #include "shell/run_flags.h"
 #include "simulation/pc_scan.h"
@@ -84,12 +84,6 @@ void ScanFullProgram(benchmark::State& state) {
     state.counters["allocations"] = static_cast<double>(allocations - before);
 }
 BENCHMARK(ScanFullProgram)->Unit(benchmark::kMicrosecond);
-
-double CpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
 
 long ResidentKilobytes() {
     std::ifstream statm("/proc/self/statm");

@@ -96,14 +96,6 @@ LocalTime ScriptedLine::Now() const {
     return {.year = 2026, .month = 1, .day = 5, .weekday = 1, .hour = 8, .minute = 0, .second = 0};
 }
 
-void ScriptedLine::Schedule(Timer& timer, Duration interval) {
-    due_.Add(timer, now_ + interval, interval);
-}
-
-void ScriptedLine::Cancel(Timer& timer) {
-    due_.Remove(timer);
-}
-
 int ScriptedLine::WaitingAtProgram() const {
     return BytesWaitingAt(near_);
 }

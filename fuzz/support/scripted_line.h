@@ -22,7 +22,7 @@ std::vector<QByteArray> ParseReplyScript(std::span<const std::uint8_t> input);
 // The script's bytes for one reply, the inverse of the above.
 QByteArray ScriptedReply(const QByteArray& reply, bool appendCrc);
 
-class ScriptedLine final : public Clock {
+class ScriptedLine final : public SteppedClock {
 public:
     ScriptedLine();
     ~ScriptedLine() override;
@@ -39,9 +39,6 @@ public:
     void Finish();
 
     LocalTime Now() const override;
-    Duration Monotonic() const override { return now_; }
-    void Schedule(Timer& timer, Duration interval) override;
-    void Cancel(Timer& timer) override;
     void Pump(Duration longestSleep) override;
 
 private:
@@ -53,6 +50,4 @@ private:
     int near_ = -1;  // held open, so the line stays up while the program reopens its port
     Responder responder_;
     bool repliesLeft_ = false;
-    Duration now_{};
-    DueTimers due_;
 };

@@ -42,3 +42,16 @@ private:
 
     std::vector<Due> due_;
 };
+
+// What every clock of the tests does alike: a monotonic time of its own, and the timers due on it. A clock adds
+// only its calendar and how a wait moves the time on.
+class SteppedClock : public Clock {
+public:
+    Duration Monotonic() const override { return now_; }
+    void Schedule(Timer& timer, Duration interval) override { due_.Add(timer, now_ + interval, interval); }
+    void Cancel(Timer& timer) override { due_.Remove(timer); }
+
+protected:
+    Duration now_{};
+    DueTimers due_;
+};

@@ -11,14 +11,6 @@ TestClock::~TestClock() {
     SetClock(nullptr);
 }
 
-void TestClock::Schedule(Timer& timer, Duration interval) {
-    due_.Add(timer, now_ + interval, interval);
-}
-
-void TestClock::Cancel(Timer& timer) {
-    due_.Remove(timer);
-}
-
 void TestClock::MoveTo(Duration moment) {
     if (moment <= now_) return;
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(moment).count() -

@@ -5,7 +5,7 @@
 #include "platform/clock.h"
 #include "support/due_timers.h"
 
-class TestClock final : public Clock {
+class TestClock final : public SteppedClock {
 public:
     // Starts on Monday 2026-01-05 at 08:00:00, and takes over from the system clock while it lives.
     TestClock();
@@ -21,16 +21,11 @@ public:
     void SetJumpsWhenWaiting(bool jumps) { jumps_ = jumps; }
 
     LocalTime Now() const override { return local_; }
-    Duration Monotonic() const override { return now_; }
-    void Schedule(Timer& timer, Duration interval) override;
-    void Cancel(Timer& timer) override;
     void Pump(Duration longestSleep) override;
 
 private:
     void MoveTo(Duration moment);
 
-    Duration now_{};
     LocalTime local_;
-    DueTimers due_;
     bool jumps_ = true;
 };
