@@ -9,13 +9,11 @@
 #include <memory>
 
 #include "comm/modbus_link.h"
-#include "comm/probe_state.h"
-#include "comm/serial_port.h"
 #include "core/run_state.h"
 #include "relay/line_clock.h"
+#include "relay/relay_link.h"
 #include "relay/stand_in_relay.h"
 #include "shell/run_flags.h"
-#include "shell/settings.h"
 #include "shell/ui/commands.h"
 #include "simulation/device_simulation.h"
 #include "simulation/simulated_io.h"
@@ -33,13 +31,7 @@ constexpr int kStopMode = 3;
 class DeviceRun : public testing::Test {
 protected:
     DeviceRun() {
-        qputenv("ZORSOFT_COM1", relay->PortPath().toLocal8Bit());
-        ResetConfig();
-        gintCommPort = 1;
-        gbytModbusId = kDefaultModbusId;
-        TheSerialPort().ApplySettings();
-        gblnCommAbort = gblnCommFailed = gblnCommRetry = gblnCommCancel = false;
-        gblnProbing = gblnScanning = gblnDeviceAnswered = false;
+        ConnectLinkToRelay(*relay);
         ResetLadderProgram();
         gintPlcModel = kDcModel;
         new Commands(&owner);
@@ -47,10 +39,7 @@ protected:
         owner.show();
     }
 
-    ~DeviceRun() override {
-        CloseCommPort();
-        qunsetenv("ZORSOFT_COM1");
-    }
+    ~DeviceRun() override { ReleaseLinkFromRelay(); }
 
     void At(Duration moment, std::function<void()> step) {
         auto timer = std::make_unique<Timer>(std::move(step));
