@@ -10,6 +10,7 @@
 #include "relay/relay_link.h"
 
 RelayTest::RelayTest() {
+    clock.SettleBeforeMoving(StandInRelay::DeliverBytesOnLines);
     ConnectLinkToRelay(*relay);
     gTransferProgress = {};
     TheCommDialogs() = {};

@@ -10,7 +10,6 @@
 
 #include "comm/modbus_link.h"
 #include "core/run_state.h"
-#include "relay/line_clock.h"
 #include "relay/relay_link.h"
 #include "relay/stand_in_relay.h"
 #include "shell/run_flags.h"
@@ -23,6 +22,7 @@
 #include "support/ladder_builder.h"
 #include "support/recording_user.h"
 #include "support/temp_home.h"
+#include "support/test_clock.h"
 
 namespace {
 
@@ -31,6 +31,7 @@ constexpr int kStopMode = 3;
 class DeviceRun : public testing::Test {
 protected:
     DeviceRun() {
+        clock.SettleBeforeMoving(StandInRelay::DeliverBytesOnLines);
         ConnectLinkToRelay(*relay);
         ResetLadderProgram();
         gintPlcModel = kDcModel;
@@ -56,7 +57,7 @@ protected:
 
     TempHome home;
     RecordingUser user;
-    LineClock clock;
+    TestClock clock;
     std::unique_ptr<StandInRelay> relay = std::make_unique<StandInRelay>();
     QMainWindow owner;
     std::vector<std::unique_ptr<Timer>> steps;
