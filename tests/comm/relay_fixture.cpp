@@ -4,23 +4,14 @@
 #include "comm/comm_events.h"
 #include "comm/device_clock.h"
 #include "comm/device_services.h"
-#include "comm/modbus_link.h"
-#include "comm/probe_state.h"
-#include "comm/serial_port.h"
 #include "core/error_list.h"
 #include "core/ladder_program.h"
 #include "core/run_state.h"
-#include "shell/run_flags.h"
-#include "shell/settings.h"
+#include "relay/relay_link.h"
 
 RelayTest::RelayTest() {
-    qputenv("ZORSOFT_COM1", relay->PortPath().toLocal8Bit());
-    ResetConfig();
-    gintCommPort = 1;
-    gbytModbusId = kDefaultModbusId;
-    TheSerialPort().ApplySettings();
-    gblnCommAbort = gblnCommFailed = gblnCommRetry = gblnCommCancel = false;
-    gblnProbing = gblnScanning = gblnDeviceAnswered = false;
+    clock.SettleBeforeMoving(StandInRelay::DeliverBytesOnLines);
+    ConnectLinkToRelay(*relay);
     gTransferProgress = {};
     TheCommDialogs() = {};
     ResetLadderProgram();
@@ -33,9 +24,8 @@ RelayTest::RelayTest() {
 }
 
 RelayTest::~RelayTest() {
-    CloseCommPort();
+    ReleaseLinkFromRelay();
     TheCommDialogs() = {};
-    qunsetenv("ZORSOFT_COM1");
 }
 
 std::vector<QByteArray> RelayTest::RequestsOf(int function) const {

@@ -1,14 +1,14 @@
-// A program folder, a recording user, the line clock and a fresh stand-in relay on COM1 for each test, with the
-// device link's settings and flags as after a first start.
+// A program folder, a recording user, a test clock that lets the line settle, and a fresh stand-in relay on COM1 for
+// each test, with the device link's settings and flags as after a first start.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include "relay/line_clock.h"
 #include "relay/stand_in_relay.h"
 #include "support/qt_print.h"
 #include "support/recording_user.h"
 #include "support/temp_home.h"
+#include "support/test_clock.h"
 
 class RelayTest : public testing::Test {
 protected:
@@ -23,7 +23,7 @@ protected:
 
     TempHome home;
     RecordingUser user;
-    LineClock clock;
+    TestClock clock;
     std::unique_ptr<StandInRelay> relay = std::make_unique<StandInRelay>();
 };
 

@@ -9,13 +9,10 @@
 #include <memory>
 
 #include "comm/modbus_link.h"
-#include "comm/probe_state.h"
-#include "comm/serial_port.h"
 #include "core/run_state.h"
-#include "relay/line_clock.h"
+#include "relay/relay_link.h"
 #include "relay/stand_in_relay.h"
 #include "shell/run_flags.h"
-#include "shell/settings.h"
 #include "shell/ui/commands.h"
 #include "simulation/device_simulation.h"
 #include "simulation/simulated_io.h"
@@ -25,6 +22,7 @@
 #include "support/ladder_builder.h"
 #include "support/recording_user.h"
 #include "support/temp_home.h"
+#include "support/test_clock.h"
 
 namespace {
 
@@ -33,13 +31,8 @@ constexpr int kStopMode = 3;
 class DeviceRun : public testing::Test {
 protected:
     DeviceRun() {
-        qputenv("ZORSOFT_COM1", relay->PortPath().toLocal8Bit());
-        ResetConfig();
-        gintCommPort = 1;
-        gbytModbusId = kDefaultModbusId;
-        TheSerialPort().ApplySettings();
-        gblnCommAbort = gblnCommFailed = gblnCommRetry = gblnCommCancel = false;
-        gblnProbing = gblnScanning = gblnDeviceAnswered = false;
+        clock.SettleBeforeMoving(StandInRelay::DeliverBytesOnLines);
+        ConnectLinkToRelay(*relay);
         ResetLadderProgram();
         gintPlcModel = kDcModel;
         new Commands(&owner);
@@ -47,10 +40,7 @@ protected:
         owner.show();
     }
 
-    ~DeviceRun() override {
-        CloseCommPort();
-        qunsetenv("ZORSOFT_COM1");
-    }
+    ~DeviceRun() override { ReleaseLinkFromRelay(); }
 
     void At(Duration moment, std::function<void()> step) {
         auto timer = std::make_unique<Timer>(std::move(step));
@@ -67,7 +57,7 @@ protected:
 
     TempHome home;
     RecordingUser user;
-    LineClock clock;
+    TestClock clock;
     std::unique_ptr<StandInRelay> relay = std::make_unique<StandInRelay>();
     QMainWindow owner;
     std::vector<std::unique_ptr<Timer>> steps;

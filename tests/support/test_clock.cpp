@@ -29,15 +29,18 @@ void TestClock::MoveTo(Duration moment) {
 
 void TestClock::Advance(Duration duration) {
     const Duration end = now_ + duration;
+    Settle();
     for (auto next = due_.NextAt(); next && *next <= end; next = due_.NextAt()) {
         MoveTo(*next);
         due_.FireNext();
+        Settle();
     }
     MoveTo(end);
 }
 
 void TestClock::Pump(Duration longestSleep) {
     QCoreApplication::processEvents();
+    Settle();
     if (!jumps_ || longestSleep <= 0ms) return;
     const Duration limit = now_ + longestSleep;
     const auto next = due_.NextAt();

@@ -6,6 +6,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSocketNotifier>
 
@@ -20,6 +21,9 @@ std::vector<StandInRelay*> relays;
 constexpr Duration kSilence = 5ms;
 constexpr Duration kPaceTick = 2ms;
 constexpr Duration kStreamInterval = 5ms;
+// Bytes that nobody takes in this many passes wait for a port that is closed.
+constexpr int kPassesWithoutReader = 3;
+constexpr int kLongestDelivery = 10000;
 
 qint64 Waiting(int fd) {
     if (fd < 0) return 0;
@@ -65,6 +69,19 @@ qint64 StandInRelay::BytesOnAnyLine() {
     qint64 total = 0;
     for (const StandInRelay* relay : relays) total += relay->BytesWaiting();
     return total;
+}
+
+void StandInRelay::DeliverBytesOnLines() {
+    qint64 previous = -1;
+    int unchanged = 0;
+    for (int pass = 0; pass < kLongestDelivery; ++pass) {
+        QCoreApplication::processEvents();
+        const qint64 waiting = BytesOnAnyLine();
+        if (waiting == 0) return;
+        unchanged = waiting == previous ? unchanged + 1 : 0;
+        if (unchanged >= kPassesWithoutReader) return;
+        previous = waiting;
+    }
 }
 
 qint64 StandInRelay::BytesWaiting() const {

@@ -52,8 +52,9 @@ public:
     qint64 BytesSent() const { return bytesSent_; }
     bool HasVanished() const { return master_ < 0; }
 
-    // Bytes that wait on either side of the line, for the clock of the tests.
-    static qint64 BytesOnAnyLine();
+    // Handles events until no byte waits on any relay's line, or until the bytes that wait stop moving because their
+    // port is closed. The clock of the tests calls it before time moves on.
+    static void DeliverBytesOnLines();
 
 private:
     void OnReadable();
@@ -64,6 +65,7 @@ private:
     void StreamNoise();
     void Vanish();
     std::optional<Fault> FaultAt(int reply) const;
+    static qint64 BytesOnAnyLine();
     qint64 BytesWaiting() const;
 
     RelayDevice device_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "relay/relay_device.h"
+
 namespace {
 
 constexpr std::uint8_t kHandshakeEcho = 0x5A;  // the byte that a device which knows this software sends back
@@ -33,19 +35,8 @@ constexpr std::array kWriteCommands{4, 28, 29, 38, 39};
 
 }  // namespace
 
-QByteArray WithCrc(QByteArray frame) {
-    std::uint16_t crc = 0xFFFF;
-    for (const char byte : frame) {
-        crc ^= static_cast<std::uint8_t>(byte);
-        for (int bit = 0; bit < 8; ++bit) crc = (crc & 1) ? (crc >> 1) ^ 0xA001 : crc >> 1;
-    }
-    frame += static_cast<char>(crc & 0xFF);
-    frame += static_cast<char>(crc >> 8);
-    return frame;
-}
-
 bool HasGoodCrc(const QByteArray& frame) {
-    return frame.size() >= 4 && WithCrc(frame.left(frame.size() - 2)) == frame;
+    return frame.size() >= 4 && WithRelayCrc(frame.left(frame.size() - 2)) == frame;
 }
 
 StandInBootloader::StandInBootloader(int comNumber, int bootType, std::uint8_t modbusId)
@@ -127,7 +118,7 @@ std::optional<Request> StandInBootloader::Classify(const QByteArray& frame) cons
 }
 
 QByteArray StandInBootloader::Acknowledge(std::uint8_t command, bool refused, std::uint8_t result) const {
-    return WithCrc(Bytes({refused ? 0x80 : 0, refused ? result : command}));
+    return WithRelayCrc(Bytes({refused ? 0x80 : 0, refused ? result : command}));
 }
 
 std::vector<std::uint8_t>* StandInBootloader::RegionOf(std::uint8_t command) {
@@ -147,20 +138,20 @@ std::optional<QByteArray> StandInBootloader::Answer(Request request, const QByte
     switch (request) {
         case Request::DeviceInfo: {
             QByteArray reply = Bytes({id_, 100, 0, 1, 0, 14}) + QByteArray::fromStdString(version).leftJustified(9);
-            return WithCrc(reply + Bytes({0, bootType_ == 2 ? 1 : 0, 0, 0, 0}));
+            return WithRelayCrc(reply + Bytes({0, bootType_ == 2 ? 1 : 0, 0, 0, 0}));
         }
         case Request::EnterBootloader:
             if (okKeyHeld) {
                 inBootloader = true;
                 helloed_ = false;
             }
-            return WithCrc(frame.left(6));
+            return WithRelayCrc(frame.left(6));
         case Request::Probe:
-            return WithCrc(supportsProbe ? Bytes({id_, 100, 0, 14, 0, 1, kHandshakeEcho}) : Bytes({id_, 228, 1}));
+            return WithRelayCrc(supportsProbe ? Bytes({id_, 100, 0, 14, 0, 1, kHandshakeEcho}) : Bytes({id_, 228, 1}));
         case Request::SlaveId: {
             QByteArray data = QByteArray("051234567").leftJustified(46, '\0');
             data[44] = static_cast<char>(deviceTypeCharacter);  // reply byte 47
-            return WithCrc(Bytes({id_, 17, 46}) + data);
+            return WithRelayCrc(Bytes({id_, 17, 46}) + data);
         }
         case Request::Hello: helloed_ = true; return Acknowledge(command);
         default: break;
@@ -172,7 +163,7 @@ std::optional<QByteArray> StandInBootloader::Answer(Request request, const QByte
             return Acknowledge(command, bootType_ == 1);
         case Request::CheckBoot: {
             const bool refused = IsOneOf(compatibilityResult, {16, 19, 21, 22});
-            return WithCrc(Bytes({refused ? 0x80 : 0, compatibilityResult}));
+            return WithRelayCrc(Bytes({refused ? 0x80 : 0, compatibilityResult}));
         }
         case Request::Reboot: inBootloader = false; return Acknowledge(command);
         case Request::Erase: {
@@ -190,7 +181,7 @@ std::optional<QByteArray> StandInBootloader::Answer(Request request, const QByte
             if (request == Request::Read) {
                 QByteArray reply = Bytes({0, count});
                 for (int i = 0; i < count; ++i) reply += static_cast<char>((*region)[address + i]);
-                return WithCrc(reply);
+                return WithRelayCrc(reply);
             }
             // Flash only clears bits: what was not erased comes out wrong.
             for (int i = 0; i < count; ++i) (*region)[address + i] &= At(frame, 4 + i);
@@ -212,25 +203,25 @@ void StandInBootloader::Reply(Request request, QByteArray reply, int requestLeng
                 // The application's Modbus replies carry it in the function byte, the bootloader's in the status.
                 const int status = request <= Request::SlaveId ? 1 : 0;
                 reply[status] = static_cast<char>(At(reply, status) | 0x80);
-                reply = WithCrc(reply.left(reply.size() - 2));
+                reply = WithRelayCrc(reply.left(reply.size() - 2));
                 break;
             }
             case Fault::WrongData:
                 reply[reply.size() > 4 ? 2 : 0] = static_cast<char>(At(reply, reply.size() > 4 ? 2 : 0) ^ 0x10);
-                reply = WithCrc(reply.left(reply.size() - 2));
+                reply = WithRelayCrc(reply.left(reply.size() - 2));
                 break;
             case Fault::Overlong:
-                reply = WithCrc(Bytes({0, 250}) + reply.mid(2, reply.size() - 4) + QByteArray(250, '\x77'));
+                reply = WithRelayCrc(Bytes({0, 250}) + reply.mid(2, reply.size() - 4) + QByteArray(250, '\x77'));
                 break;
             case Fault::Short: {
                 const int half = At(reply, 1) / 2;
-                reply = WithCrc(Bytes({0, half}) + reply.mid(2, half));
+                reply = WithRelayCrc(Bytes({0, half}) + reply.mid(2, half));
                 break;
             }
-            case Fault::NoData: reply = WithCrc(Bytes({0, 0})); break;
+            case Fault::NoData: reply = WithRelayCrc(Bytes({0, 0})); break;
             case Fault::OtherAddress:
                 reply[0] = static_cast<char>(id_ + 1);
-                reply = WithCrc(reply.left(reply.size() - 2));
+                reply = WithRelayCrc(reply.left(reply.size() - 2));
                 break;
             case Fault::Noise: reply = Bytes({0x42}); break;
             case Fault::Cut: reply = reply.left(reply.size() / 2); break;

@@ -107,6 +107,5 @@ private:
     std::vector<std::unique_ptr<Timer>> paced_;
 };
 
-// The CRC of Modbus RTU, bit by bit, low byte first.
-QByteArray WithCrc(QByteArray frame);
+// Whether the frame ends in its own CRC, as the stand-in relay computes it.
 bool HasGoodCrc(const QByteArray& frame);
