@@ -123,16 +123,18 @@ void SetCoilFunction(CoilFunction function) {
     RefreshLadderView(Check::Yes);
 }
 
+bool HasBlockDialog(Cell code) {
+    const auto kind = KindOfCode(code);
+    return kind && (*kind == ElementKind::A || *kind == ElementKind::C || *kind == ElementKind::P ||
+                    *kind == ElementKind::T || *kind == ElementKind::X || *kind == ElementKind::TimeSwitch);
+}
+
 void ShowBlockProperties() {
     const int index = gintEditorCursor[0];
     if (index >= 0 && index + 1 < kCellCount) {
         const Cell code = CellAt(index);
-        const auto kind = KindOfCode(code);
-        const bool hasDialog =
-            kind && (*kind == ElementKind::A || *kind == ElementKind::C || *kind == ElementKind::P ||
-                     *kind == ElementKind::T || *kind == ElementKind::X || *kind == ElementKind::TimeSwitch);
-        if (hasDialog) {
-            if (const auto block = OperandOf(CellAt(index + 1), *kind)) {
+        if (HasBlockDialog(code)) {
+            if (const auto block = OperandOf(CellAt(index + 1), *KindOfCode(code))) {
                 emit TheEditorEvents().BlockPropertiesRequested(code, *block);
             }
         }

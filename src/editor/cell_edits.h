@@ -19,5 +19,7 @@ void DeleteSelectedElement();
 // The coil function of the selected coil, from its popup menu.
 void SetCoilFunction(CoilFunction function);
 
+// Whether the element code is a block with a properties dialog: analog, counter, compare, timer, message, time switch.
+bool HasBlockDialog(Cell code);
 // Opens the dialog of the block in the selected cell (through EditorEvents), then checks the program.
 void ShowBlockProperties();
