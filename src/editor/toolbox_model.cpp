@@ -4,7 +4,6 @@
 
 #include "core/ladder_program.h"
 #include "editor/cell_edits.h"
-#include "editor/comment_labels.h"
 #include "editor/comments_draft.h"
 #include "editor/editor_view.h"
 #include "platform/code_page.h"
@@ -128,8 +127,7 @@ bool SetToolComment(int row, const QString& text) {
     if (comment == stored) return false;
     comment = std::move(stored);
     gblnProgramModified = true;
-    ShowLadderComments();
-    emit TheEditorEvents().ViewChanged();
+    RefreshLadderView(Check::No);
     return true;
 }
 
