@@ -104,8 +104,11 @@ void ScrollTo(int topLine) {
     // The selection stays on its program cell and is shown wherever that cell now stands.
     const auto cell = SlotOfCell(gintEditorCursor[0]);
     gblnSelectionShown = false;
-    if (cell && gintSelKind != CellKind::None) SelectCell(*cell);
-    emit TheEditorEvents().SelectionChanged();
+    if (cell && gintSelKind != CellKind::None) {
+        SelectCell(*cell);  // announces the selection itself
+    } else {
+        emit TheEditorEvents().SelectionChanged();
+    }
 }
 
 bool GoToCell(int index) {
