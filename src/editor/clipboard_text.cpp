@@ -122,7 +122,10 @@ std::optional<std::vector<int>> ParseClipText(const QString& text, ClipForm form
     qsizetype at = start.capturedEnd();
     for (auto match = item.match(body, at); match.hasMatch(); match = item.match(body, at)) {
         if (match.captured(1).toInt() != std::ssize(items)) return std::nullopt;
-        items.push_back(match.captured(2).toInt());
+        // A number that no cell can hold would be pasted as another code.
+        const int value = match.captured(2).toInt();
+        if (value != static_cast<Cell>(value)) return std::nullopt;
+        items.push_back(value);
         at = match.capturedEnd();
     }
     if (at != body.size() || std::ssize(items) != count) return std::nullopt;
