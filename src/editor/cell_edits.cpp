@@ -30,11 +30,6 @@ void WireToTheLeft(int connection) {
     }
 }
 
-bool IsCoilCategoryElement(Cell code) {
-    const auto kind = KindOfCode(code);
-    return kind && InfoOf(*kind).coil && code == OpenCode(*kind);
-}
-
 }  // namespace
 
 void PlaceChosenElement() {
@@ -51,7 +46,7 @@ void PlaceChosenElement() {
             CellAt(index + 1) = operand;
             CellAt(index + 2) = kEmptyCell + Wire::Left;
             if (index % kCellsPerLine != 0) WireToTheLeft(index - 1);
-        } else if (gintSelKind == CellKind::Coil && IsCoilCategoryElement(element)) {
+        } else if (gintSelKind == CellKind::Coil && IsCoilCode(element)) {
             RecordUndo();
             // A message that the program already shows keeps its text.
             const bool messageInUse = CountElementUses(element, ClosedCode(*kind), operand) > 0;
@@ -121,6 +116,11 @@ void SetCoilFunction(CoilFunction function) {
     RecordUndo();
     CellAt(gintEditorCursor[0] - 1) = Code(function);
     RefreshLadderView(Check::Yes);
+}
+
+bool IsCoilCode(Cell code) {
+    const auto kind = KindOfCode(code);
+    return kind && InfoOf(*kind).coil && code == OpenCode(*kind);
 }
 
 bool HasBlockDialog(Cell code) {

@@ -4,6 +4,7 @@
 
 #include "core/element_kinds.h"
 #include "core/ladder_program.h"
+#include "editor/cell_edits.h"
 #include "editor/editor_view.h"
 #include "editor/line_edits.h"
 #include "editor/undo_store.h"
@@ -40,8 +41,7 @@ bool IsContactElement(int code) {
 }
 
 bool IsCoilElement(int code) {
-    const auto kind = KindOfCode(static_cast<Cell>(code));
-    return code == kEmptyCell || (kind && InfoOf(*kind).coil && code == OpenCode(*kind));
+    return code == kEmptyCell || IsCoilCode(static_cast<Cell>(code));
 }
 
 bool IsCoilFunction(int code) {
