@@ -30,11 +30,6 @@ void WireToTheLeft(int connection) {
     }
 }
 
-bool IsCoilCategoryElement(Cell code) {
-    const auto kind = KindOfCode(code);
-    return kind && InfoOf(*kind).coil && code == OpenCode(*kind);
-}
-
 }  // namespace
 
 void PlaceChosenElement() {
@@ -51,7 +46,7 @@ void PlaceChosenElement() {
             CellAt(index + 1) = operand;
             CellAt(index + 2) = kEmptyCell + Wire::Left;
             if (index % kCellsPerLine != 0) WireToTheLeft(index - 1);
-        } else if (gintSelKind == CellKind::Coil && IsCoilCategoryElement(element)) {
+        } else if (gintSelKind == CellKind::Coil && IsCoilCode(element)) {
             RecordUndo();
             // A message that the program already shows keeps its text.
             const bool messageInUse = CountElementUses(element, ClosedCode(*kind), operand) > 0;
@@ -123,16 +118,23 @@ void SetCoilFunction(CoilFunction function) {
     RefreshLadderView(Check::Yes);
 }
 
+bool IsCoilCode(Cell code) {
+    const auto kind = KindOfCode(code);
+    return kind && InfoOf(*kind).coil && code == OpenCode(*kind);
+}
+
+bool HasBlockDialog(Cell code) {
+    const auto kind = KindOfCode(code);
+    return kind && (*kind == ElementKind::A || *kind == ElementKind::C || *kind == ElementKind::P ||
+                    *kind == ElementKind::T || *kind == ElementKind::X || *kind == ElementKind::TimeSwitch);
+}
+
 void ShowBlockProperties() {
     const int index = gintEditorCursor[0];
     if (index >= 0 && index + 1 < kCellCount) {
         const Cell code = CellAt(index);
-        const auto kind = KindOfCode(code);
-        const bool hasDialog =
-            kind && (*kind == ElementKind::A || *kind == ElementKind::C || *kind == ElementKind::P ||
-                     *kind == ElementKind::T || *kind == ElementKind::X || *kind == ElementKind::TimeSwitch);
-        if (hasDialog) {
-            if (const auto block = OperandOf(CellAt(index + 1), *kind)) {
+        if (HasBlockDialog(code)) {
+            if (const auto block = OperandOf(CellAt(index + 1), *KindOfCode(code))) {
                 emit TheEditorEvents().BlockPropertiesRequested(code, *block);
             }
         }

@@ -19,5 +19,9 @@ void DeleteSelectedElement();
 // The coil function of the selected coil, from its popup menu.
 void SetCoilFunction(CoilFunction function);
 
+// Whether the element code can stand in a coil cell: the normally-open code of a kind that has coils.
+bool IsCoilCode(Cell code);
+// Whether the element code is a block with a properties dialog: analog, counter, compare, timer, message, time switch.
+bool HasBlockDialog(Cell code);
 // Opens the dialog of the block in the selected cell (through EditorEvents), then checks the program.
 void ShowBlockProperties();

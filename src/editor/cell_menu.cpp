@@ -95,12 +95,6 @@ Cell SelectedCode() {
     return index >= 0 && index < kCellCount ? gintLadderCells[index] : kEmptyCell;
 }
 
-bool HasBlockDialog(Cell code) {
-    const auto kind = KindOfCode(code);
-    return kind && (*kind == ElementKind::A || *kind == ElementKind::C || *kind == ElementKind::P ||
-                    *kind == ElementKind::T || *kind == ElementKind::X || *kind == ElementKind::TimeSwitch);
-}
-
 const ItemRows& RowsOfCoil(Cell code) {
     if (code == OpenCode(ElementKind::C)) return kCounterCoil;
     if (code == OpenCode(ElementKind::T) || code == OpenCode(ElementKind::X)) return kTimerCoil;

@@ -4,6 +4,7 @@
 
 #include "core/element_kinds.h"
 #include "core/ladder_program.h"
+#include "editor/cell_edits.h"
 #include "editor/editor_view.h"
 #include "editor/line_edits.h"
 #include "editor/undo_store.h"
@@ -40,8 +41,7 @@ bool IsContactElement(int code) {
 }
 
 bool IsCoilElement(int code) {
-    const auto kind = KindOfCode(static_cast<Cell>(code));
-    return code == kEmptyCell || (kind && InfoOf(*kind).coil && code == OpenCode(*kind));
+    return code == kEmptyCell || IsCoilCode(static_cast<Cell>(code));
 }
 
 bool IsCoilFunction(int code) {
@@ -122,7 +122,10 @@ std::optional<std::vector<int>> ParseClipText(const QString& text, ClipForm form
     qsizetype at = start.capturedEnd();
     for (auto match = item.match(body, at); match.hasMatch(); match = item.match(body, at)) {
         if (match.captured(1).toInt() != std::ssize(items)) return std::nullopt;
-        items.push_back(match.captured(2).toInt());
+        // A number that no cell can hold would be pasted as another code.
+        const int value = match.captured(2).toInt();
+        if (value != static_cast<Cell>(value)) return std::nullopt;
+        items.push_back(value);
         at = match.capturedEnd();
     }
     if (at != body.size() || std::ssize(items) != count) return std::nullopt;

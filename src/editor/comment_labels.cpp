@@ -2,6 +2,7 @@
 
 #include "core/element_kinds.h"
 #include "core/ladder_program.h"
+#include "editor/cell_edits.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ void LabelCell(std::string& label, int elementIndex, bool isCoil) {
         return;
     }
     const auto kind = KindOfCode(code);
-    if (!kind || (isCoil && (!InfoOf(*kind).coil || code != OpenCode(*kind)))) return;
+    if (!kind || (isCoil && !IsCoilCode(code))) return;
     const auto index = OperandOf(gintLadderCells[elementIndex + 1], *kind);
     label = index ? CommentOf(*kind, *index) : std::string();
 }

@@ -11,9 +11,13 @@ std::optional<VisibleCell> gSavedCell;
 
 constexpr int kCoilSlots = kVisibleRows;
 
+// Contacts and connections have three slots to a row, coils one.
+int SlotCount(CellKind kind) {
+    return kind == CellKind::Coil ? kCoilSlots : kContactSlots;
+}
+
 bool IsValidSlot(VisibleCell cell) {
-    const int slotCount = cell.kind == CellKind::Coil ? kCoilSlots : kContactSlots;
-    return cell.kind != CellKind::None && cell.slot >= 0 && cell.slot < slotCount;
+    return cell.kind != CellKind::None && cell.slot >= 0 && cell.slot < SlotCount(cell.kind);
 }
 
 int RowOf(VisibleCell cell) {
@@ -23,8 +27,7 @@ int RowOf(VisibleCell cell) {
 // The cells in the order in which the highlighted one is looked for: contacts, connections, coils.
 std::optional<VisibleCell> FirstHighlighted() {
     for (const CellKind kind : {CellKind::Contact, CellKind::Connection, CellKind::Coil}) {
-        const int slotCount = kind == CellKind::Coil ? kCoilSlots : kContactSlots;
-        for (int slot = 0; slot < slotCount; ++slot) {
+        for (int slot = 0; slot < SlotCount(kind); ++slot) {
             if (IsHighlighted({kind, slot})) return VisibleCell{kind, slot};
         }
     }
@@ -104,8 +107,11 @@ void ScrollTo(int topLine) {
     // The selection stays on its program cell and is shown wherever that cell now stands.
     const auto cell = SlotOfCell(gintEditorCursor[0]);
     gblnSelectionShown = false;
-    if (cell && gintSelKind != CellKind::None) SelectCell(*cell);
-    emit TheEditorEvents().SelectionChanged();
+    if (cell && gintSelKind != CellKind::None) {
+        SelectCell(*cell);  // announces the selection itself
+    } else {
+        emit TheEditorEvents().SelectionChanged();
+    }
 }
 
 bool GoToCell(int index) {

@@ -4,7 +4,7 @@
 
 #include "core/ladder_program.h"
 #include "editor/cell_edits.h"
-#include "editor/comment_labels.h"
+#include "editor/comments_draft.h"
 #include "editor/editor_view.h"
 #include "platform/code_page.h"
 
@@ -122,17 +122,12 @@ QString ToolComment(int row) {
 
 bool SetToolComment(int row, const QString& text) {
     if (!RowExists(row)) return false;
-    QString kept;
-    for (const QChar c : text) {
-        if (c != u',' && c != u'&' && c.isPrint()) kept += c;
-    }
-    std::string stored = ToCodePage(kept.left(kLongestComment));
+    std::string stored = ToCodePage(KeepCommentRule(text));
     std::string& comment = CommentOf(ToolKind(), ToolElementIndex(row));
     if (comment == stored) return false;
     comment = std::move(stored);
     gblnProgramModified = true;
-    ShowLadderComments();
-    emit TheEditorEvents().ViewChanged();
+    RefreshLadderView(Check::No);
     return true;
 }
 

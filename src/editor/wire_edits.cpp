@@ -36,22 +36,20 @@ bool ToggleConnection(ConnectionZone zone) {
     const int index = gintEditorCursor[0];
     if (gblnSimRunning || index < 0 || index >= kCellCount || !IsConnectionColumn(index % kCellsPerLine)) return false;
     const auto toggle = [](int cell, Cell wire) { CellAt(cell) = static_cast<Cell>(CellAt(cell) ^ wire); };
+    // A wire to the line above or below is drawn in both cells, so the other line's cell is brought to match.
+    const auto joinLine = [&](int other, Cell wire, Cell matching) {
+        if (other < 0 || other >= kCellCount) return false;
+        RecordUndo();
+        toggle(index, wire);
+        if (HasWire(CellAt(index), wire) != HasWire(CellAt(other), matching)) toggle(other, matching);
+        return true;
+    };
     switch (zone) {
         case ConnectionZone::Up:
-            if (index < kCellsPerLine) return false;
-            RecordUndo();
-            toggle(index, Wire::Up);
-            if (HasWire(CellAt(index), Wire::Up) != HasWire(CellAt(index - kCellsPerLine), Wire::Down)) {
-                toggle(index - kCellsPerLine, Wire::Down);
-            }
+            if (!joinLine(index - kCellsPerLine, Wire::Up, Wire::Down)) return false;
             break;
         case ConnectionZone::Down:
-            if (index + kCellsPerLine >= kCellCount) return false;
-            RecordUndo();
-            toggle(index, Wire::Down);
-            if (HasWire(CellAt(index), Wire::Down) != HasWire(CellAt(index + kCellsPerLine), Wire::Up)) {
-                toggle(index + kCellsPerLine, Wire::Up);
-            }
+            if (!joinLine(index + kCellsPerLine, Wire::Down, Wire::Up)) return false;
             break;
         case ConnectionZone::Left:
             RecordUndo();

@@ -81,6 +81,7 @@ TEST_F(EditorTest, MalformedOrInvalidTextIsRefusedWhole) {
         {contact.arg(73).arg(219), ClipForm::Element},                       // I10 does not exist
         {contact.arg(88).arg(210), ClipForm::Element},                       // a message is no contact
         {contact.arg(-5).arg(210), ClipForm::Element},
+        {contact.arg(65536 + 73).arg(210), ClipForm::Element},  // beyond what a cell holds, not I1
         {contact.arg(73).arg(210).replace("c1+0: 0", "c1+0: 2"), ClipForm::Element},  // a contact on a coil
     };
     Select(CellKind::Contact, 0);

@@ -124,10 +124,9 @@ void CommentsWindow::ShowComment(int tab) {
 }
 
 void CommentsWindow::SaveGridComments() {
-    if (QWidget* open = grid_->findChild<QLineEdit*>("txtComment")) {
+    if (grid_->findChild<QLineEdit*>("txtComment")) {
         grid_->closePersistentEditor(grid_->currentItem());
         grid_->setFocus();
-        (void)open;
     }
 }
 

@@ -15,7 +15,6 @@
 #include "core/ladder_program.h"
 #include "editor/cell_edits.h"
 #include "editor/cell_menu.h"
-#include "editor/comment_labels.h"
 #include "editor/key_navigation.h"
 #include "editor/line_edits.h"
 #include "editor/ui/command_state.h"
@@ -156,8 +155,8 @@ EditorWindow::EditorWindow(QWidget* parent)
             PerformCellItem(i);
         });
     }
+    // Also shows the view, through ViewChanged.
     ApplySymbolStyle();
-    ShowView();
 }
 
 EditorWindow::~EditorWindow() {
@@ -192,8 +191,8 @@ void EditorWindow::BuildLineBar(QWidget* area) {
     }
 }
 
+// The comment labels are already refreshed by RefreshLadderView, the one sender of ViewChanged.
 void EditorWindow::ShowView() {
-    ShowLadderComments();
     grid_->FillLineComments();
     for (int row = 0; row < kVisibleRows; ++row) {
         lineButtons_[row]->setText(QString("%1").arg(gintTopLine + row + 1, 2, 10, QChar('0')));
