@@ -247,6 +247,14 @@ inline void SwitchOn(uint8_t& state) {
 inline void SwitchOff(uint8_t& state) {
     state = static_cast<uint8_t>((state & 0x3F) | StateBit::kOff);
 }
+// Switches a state on or off as a condition says.
+inline void SwitchTo(uint8_t& state, bool on) {
+    if (on) {
+        SwitchOn(state);
+    } else {
+        SwitchOff(state);
+    }
+}
 inline void Toggle(uint8_t& state) {
     state ^= StateBit::kOn | StateBit::kOff;
 }

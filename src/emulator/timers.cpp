@@ -63,11 +63,7 @@ void Trigger(Timer& t, uint8_t mode) {
         if (!(t.s & kTriggered)) {
             t.s |= kTriggered | kTiming;
             t.Restart();
-            if (OnAtTrigger(mode)) {
-                t.On();
-            } else {
-                t.Off();
-            }
+            SwitchTo(t.s, OnAtTrigger(mode));
             if (mode == 3 || mode == 4) t.run.phase |= kSecondPhase;
             if (mode == 6) t.run.phase = 0;
             if (mode == 1 || mode == 9 || mode == 10) t.s &= static_cast<uint8_t>(~kTiming);
