@@ -65,7 +65,7 @@ void ReadZKeys() {
     }
 }
 
-// Auxiliary relays and outputs follow their set, reset, pulse and direct coils. True when the state changed.
+// Auxiliary relays and outputs follow their set, reset, pulse and direct coils.
 void ApplyRelayRule(int index) {
     DeviceState& d = gDevice;
     uint8_t& s = d.stateTable[index];
