@@ -159,6 +159,8 @@ int BlockCount(uint8_t type) {
     }
 }
 
+}  // namespace
+
 uint8_t BlockFlags(uint8_t type, int b) {
     const DeviceProgramImage& program = D().gbytDeviceProgram;
     switch (type) {
@@ -169,8 +171,6 @@ uint8_t BlockFlags(uint8_t type, int b) {
         default: return program.compares[b].flags;
     }
 }
-
-}  // namespace
 
 void BindTargets() {
     DeviceState& d = D();
