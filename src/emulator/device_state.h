@@ -126,7 +126,6 @@ struct ParameterState {
     uint8_t entryDigits;   // digits of the field in entry
     uint8_t entryCell;     // cursor cell within the field
     std::array<uint8_t, 5> digits;
-    std::array<uint8_t, 5> minDigits;
     std::array<uint8_t, 5> maxDigits;
     uint8_t browseFlags;  // bit 1 browsing began at a message
     std::array<uint8_t*, kMaxFields> targets;
