@@ -120,7 +120,6 @@ struct ParameterState {
     uint8_t shownBlock;    // 1-based
     uint8_t screenFlags;   // `ScreenFlag`
     uint8_t fieldIndex;
-    uint8_t fieldCount;
     uint8_t valueEntry;    // 255 while a value is entered
     uint32_t editedValue;  // choice kinds
     uint8_t entryDigits;   // digits of the field in entry

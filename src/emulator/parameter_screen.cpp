@@ -125,7 +125,6 @@ void ShowParameterScreen() {
         p.screenFlags |= 1;
         p.pendingRedraw = 0;
         p.fieldIndex = 0;
-        p.fieldCount = static_cast<uint8_t>(CurrentFields().size());
         const auto fields = CurrentFields();
         if (!fields.empty() && fields[0].kind == kBlockKind && !NextUsedBlock(BlockSearch::FromShown)) {
             LeaveParameterScreen();
