@@ -174,7 +174,6 @@ struct DeviceState {
     uint16_t gintUsedLines = 0;
     uint8_t gbytEditState = 0;
     uint8_t editorOpen = 0, gbytCheckBusy = 0, editResumed = 0;
-    std::array<uint8_t, 16> gbytElementRow{};
 
     // Parameter screens
     uint8_t gbytScreenType = 0, gbytModeFlags = 0;
