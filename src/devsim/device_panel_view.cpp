@@ -165,9 +165,9 @@ void DeviceSimulatorWindow::SetUpScrollBars() {
     }
     PlaceScrollBars();
     connect(horizontal_, &QScrollBar::valueChanged, this,
-            [this, lastH](int value) mutable { ScrollPanel(horizontal_, value, lastH, true); });
+            [this, lastH](int value) mutable { ScrollPanel(value, lastH, true); });
     connect(vertical_, &QScrollBar::valueChanged, this,
-            [this, lastV](int value) mutable { ScrollPanel(vertical_, value, lastV, false); });
+            [this, lastV](int value) mutable { ScrollPanel(value, lastV, false); });
 }
 
 // The bars lie along the window's right and bottom edges, over the board, whatever the window's size.
@@ -187,7 +187,7 @@ void DeviceSimulatorWindow::CentreBoard() {
 }
 
 // The first position shows the panel's edge, the last shifts it by 3240 twips.
-void DeviceSimulatorWindow::ScrollPanel(QScrollBar*, int value, int& last, bool horizontal) {
+void DeviceSimulatorWindow::ScrollPanel(int value, int& last, bool horizontal) {
     int twips = (horizontal ? board_->x() : board_->y()) * kTwipsPerPixel;
     twips += value < last ? value : -value;
     if (value == 0) twips = 0;

@@ -61,7 +61,7 @@ private:
     void BuildUnit(Unit unit);
     void ShowPanel();
     void SetUpScrollBars();
-    void ScrollPanel(QScrollBar* bar, int value, int& last, bool horizontal);
+    void ScrollPanel(int value, int& last, bool horizontal);
     void CentreBoard();
     void PlaceScrollBars();
     void OnStartTick();

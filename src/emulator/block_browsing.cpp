@@ -24,15 +24,7 @@ DeviceState& D() {
 }
 
 bool IsUsed(uint8_t row, int number) {
-    const DeviceProgramImage& program = D().gbytDeviceProgram;
-    const int b = number - 1;
-    switch (row) {
-        case kRowT: return program.timers[b].flags & BlockFlag::kUsed;
-        case kRowC: return program.counters[b].flags & BlockFlag::kUsed;
-        case kRowTimeSwitch: return program.timeSwitches[b].flags & BlockFlag::kUsed;
-        case kRowA: return program.analogs[b].flags & BlockFlag::kUsed;
-        default: return program.compares[b].flags & BlockFlag::kUsed;
-    }
+    return BlockFlags(kElementTable[row].screenType, number - 1) & BlockFlag::kUsed;
 }
 
 int KindPosition(uint8_t row) {

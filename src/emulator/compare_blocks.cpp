@@ -11,14 +11,6 @@ constexpr uint8_t kSunday = 7;
 constexpr uint16_t kTopAnalog = 1023;
 constexpr uint8_t kLatch = 0x40;  // the comparison latch in the analog function's coil-use byte
 
-void Drive(uint8_t& state, bool on) {
-    if (on) {
-        SwitchOn(state);
-    } else {
-        SwitchOff(state);
-    }
-}
-
 bool DayInRange(uint8_t day, uint8_t first, uint8_t last) {
     return first <= last ? day >= first && day <= last : day >= first || day <= last;
 }
@@ -82,7 +74,7 @@ void EvaluateTimeSwitches() {
     for (int i = 0; i < kTimeSwitches; ++i) {
         const TimeSwitchRecord& ts = d.gbytDeviceProgram.timeSwitches[i];
         if (!(ts.flags & BlockFlag::kUsed)) continue;
-        Drive(d.stateTable[KindState(kRowTimeSwitch, i + 1)], TimeSwitchOn(ts, d.clock.weekday, d.gintClockNow));
+        SwitchTo(d.stateTable[KindState(kRowTimeSwitch, i + 1)], TimeSwitchOn(ts, d.clock.weekday, d.gintClockNow));
     }
 }
 
@@ -104,7 +96,7 @@ void EvaluateAnalogFunctions() {
         const int decision = firstValid && (constant || secondValid) ? AnalogDecision(record.comparison, x, y) : 0;
         if (decision == 1) latch |= kLatch;
         if (decision == 0) latch &= static_cast<uint8_t>(~kLatch);
-        Drive(d.stateTable[index], latch & kLatch);
+        SwitchTo(d.stateTable[index], latch & kLatch);
     }
 }
 
@@ -121,7 +113,7 @@ void EvaluateCompareCounters() {
             const uint32_t b = constant ? record.constant.Get() : d.glngCounterValues[record.secondCounter - 1];
             CompareCounts(comparison, a, b, on);
         }
-        Drive(d.stateTable[KindState(kRowP, i + 1)], on);
+        SwitchTo(d.stateTable[KindState(kRowP, i + 1)], on);
     }
 }
 

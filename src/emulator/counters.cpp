@@ -44,11 +44,7 @@ void EvaluateDeviceCounters() {
                     c |= CoilUse::kArmed;
                 }
             }
-            if (value >= record.preset.Get()) {
-                SwitchOn(s);
-            } else {
-                SwitchOff(s);
-            }
+            SwitchTo(s, value >= record.preset.Get());
         }
         anyRetentive = anyRetentive || (record.flags & BlockFlag::kRetentive);
     }

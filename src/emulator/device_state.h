@@ -120,13 +120,11 @@ struct ParameterState {
     uint8_t shownBlock;    // 1-based
     uint8_t screenFlags;   // `ScreenFlag`
     uint8_t fieldIndex;
-    uint8_t fieldCount;
     uint8_t valueEntry;    // 255 while a value is entered
     uint32_t editedValue;  // choice kinds
     uint8_t entryDigits;   // digits of the field in entry
     uint8_t entryCell;     // cursor cell within the field
     std::array<uint8_t, 5> digits;
-    std::array<uint8_t, 5> minDigits;
     std::array<uint8_t, 5> maxDigits;
     uint8_t browseFlags;  // bit 1 browsing began at a message
     std::array<uint8_t*, kMaxFields> targets;
@@ -176,7 +174,6 @@ struct DeviceState {
     uint16_t gintUsedLines = 0;
     uint8_t gbytEditState = 0;
     uint8_t editorOpen = 0, gbytCheckBusy = 0, editResumed = 0;
-    std::array<uint8_t, 16> gbytElementRow{};
 
     // Parameter screens
     uint8_t gbytScreenType = 0, gbytModeFlags = 0;
@@ -246,6 +243,14 @@ inline void SwitchOn(uint8_t& state) {
 }
 inline void SwitchOff(uint8_t& state) {
     state = static_cast<uint8_t>((state & 0x3F) | StateBit::kOff);
+}
+// Switches a state on or off as a condition says.
+inline void SwitchTo(uint8_t& state, bool on) {
+    if (on) {
+        SwitchOn(state);
+    } else {
+        SwitchOff(state);
+    }
 }
 inline void Toggle(uint8_t& state) {
     state ^= StateBit::kOn | StateBit::kOff;

@@ -23,12 +23,10 @@ void BindTimer(std::array<uint8_t*, kMaxFields>& t, int b) {
     TimerRecord& record = d.gbytDeviceProgram.timers[b];
     TimerRun& run = d.timerRuns[b];
     uint8_t* state = &d.stateTable[KindState(kRowT, b + 1)];
-    const bool cyclic = record.mode >= 3 && record.mode <= 6;
-    const bool editsSecond = cyclic && run.presetShown;
+    const bool editsSecond = record.HasTwoPresets() && run.presetShown;
     Le16& preset = editsSecond ? record.preset2 : record.preset1;
-    d.parameters.timeBaseEdited = editsSecond ? record.timeBases >> 4 : record.timeBases & 0x0F;
-    if (!IsRunning())
-        d.parameters.timeBaseShown = TimesSecondPreset(b) ? record.timeBases >> 4 : record.timeBases & 0x0F;
+    d.parameters.timeBaseEdited = record.TimeBaseOf(editsSecond);
+    if (!IsRunning()) d.parameters.timeBaseShown = record.TimeBaseOf(TimesSecondPreset(b));
     uint8_t* elapsed = Bytes(run.elapsed);
     t = {&d.parameters.blockKindRow,
          &d.parameters.shownBlock,
@@ -161,6 +159,8 @@ int BlockCount(uint8_t type) {
     }
 }
 
+}  // namespace
+
 uint8_t BlockFlags(uint8_t type, int b) {
     const DeviceProgramImage& program = D().gbytDeviceProgram;
     switch (type) {
@@ -171,8 +171,6 @@ uint8_t BlockFlags(uint8_t type, int b) {
         default: return program.compares[b].flags;
     }
 }
-
-}  // namespace
 
 void BindTargets() {
     DeviceState& d = D();

@@ -30,6 +30,21 @@ std::FILE* OpenImageFile(const char* mode) {
     return std::fopen(gstrImageFilePath, mode);
 }
 
+// One transfer at `offset`, then the file is closed. A read past the end delivers what the file holds; the rest of
+// the area keeps its contents.
+void ReadAndClose(std::FILE* file, uint8_t* area, uint16_t offset, size_t length) {
+    if (std::fseek(file, offset, SEEK_SET) == 0) {
+        const size_t got = std::fread(area, 1, length, file);
+        (void)got;
+    }
+    std::fclose(file);
+}
+
+void WriteAndClose(std::FILE* file, const uint8_t* area, uint16_t offset, size_t length) {
+    if (std::fseek(file, offset, SEEK_SET) == 0) std::fwrite(area, 1, length, file);
+    std::fclose(file);
+}
+
 uint8_t* AreaOf(RamArea area) {
     switch (area) {
         case RamArea::Program: return reinterpret_cast<uint8_t*>(&gDevice.gbytDeviceProgram);
@@ -80,22 +95,12 @@ const char* RetFilePath() {
 }
 
 int ReadImageBlock(uint8_t* area, uint16_t offset, uint16_t length) {
-    std::FILE* file = OpenImageFile("rb");
-    if (!file) return 0;
-    // A read past the end delivers what the file holds; the rest of the area keeps its contents.
-    if (std::fseek(file, offset, SEEK_SET) == 0) {
-        const size_t got = std::fread(area, 1, length, file);
-        (void)got;
-    }
-    std::fclose(file);
+    if (std::FILE* file = OpenImageFile("rb")) ReadAndClose(file, area, offset, length);
     return 0;
 }
 
 int WriteImageBlock(const uint8_t* area, uint16_t offset, uint16_t length) {
-    std::FILE* file = OpenImageFile("r+b");
-    if (!file) return 0;
-    if (std::fseek(file, offset, SEEK_SET) == 0) std::fwrite(area, 1, length, file);
-    std::fclose(file);
+    if (std::FILE* file = OpenImageFile("r+b")) WriteAndClose(file, area, offset, length);
     return 0;
 }
 
@@ -126,21 +131,13 @@ int WriteRetFile(const uint8_t* buffer, uint16_t offset, uint16_t count) {
     if (gstrRetFilePath[0] == '\0') return 0;
     std::FILE* file = std::fopen(gstrRetFilePath, "r+b");
     if (!file) file = std::fopen(gstrRetFilePath, "wb");
-    if (!file) return 0;
-    if (std::fseek(file, offset, SEEK_SET) == 0) std::fwrite(buffer, 1, count % 256, file);
-    std::fclose(file);
+    if (file) WriteAndClose(file, buffer, offset, count % 256);
     return 0;
 }
 
 int ReadRetFile(uint8_t* buffer, uint16_t offset, uint16_t count) {
     if (gstrRetFilePath[0] == '\0') return 0;
-    std::FILE* file = std::fopen(gstrRetFilePath, "rb");
-    if (!file) return 0;
-    if (std::fseek(file, offset, SEEK_SET) == 0) {
-        const size_t got = std::fread(buffer, 1, count, file);
-        (void)got;
-    }
-    std::fclose(file);
+    if (std::FILE* file = std::fopen(gstrRetFilePath, "rb")) ReadAndClose(file, buffer, offset, count);
     return 0;
 }
 

@@ -11,21 +11,6 @@ namespace devemu {
 
 namespace {
 
-// The kinds whose element-table rows the firmware looks up at power-up, in the order of `gbytElementRow`.
-constexpr std::array<uint8_t, 16> kLookedUpLetters{'I', 'J', 'K', 'L', 'Z', 'T', 'C', kTimeSwitchLetter,
-                                                   'A', 'P', 'M', 'Q', 'U', 'V', 'W', 'X'};
-
-void LookUpElementRows() {
-    for (std::size_t k = 0; k < kLookedUpLetters.size(); ++k) {
-        for (int row = 0; row < kElementRows; ++row) {
-            if (kElementTable[row].letter == kLookedUpLetters[k]) {
-                gDevice.gbytElementRow[k] = static_cast<uint8_t>(row);
-                break;
-            }
-        }
-    }
-}
-
 void ReadModbusSettings() {
     DeviceModbusSettings& modbus = gDevice.gbytModbusSettings;
     ReadBlock(kModbusBlock);
@@ -51,7 +36,6 @@ void TakeNewKey(bool& haveKey, uint8_t& key) {
 void PowerUpDevice() {
     DeviceState& d = gDevice;
     ClearDeviceState();
-    LookUpElementRows();
     ClearRunState();
     InitBlockTable();
     if (!CheckElementTable()) ShowNotice(Notice::kElementTableError, 0);

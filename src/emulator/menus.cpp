@@ -1,4 +1,6 @@
 // The menu keys: previous and next item, entering an item (with the password diversion) and going back.
+#include <algorithm>
+
 #include "emulator/display.h"
 #include "emulator/hardware.h"
 #include "emulator/parameter_editor.h"
@@ -119,14 +121,8 @@ void LeaveScreen() {
     const uint8_t parent = ScreenOf(left).parent;
     if (parent < kScreens) d.currentScreen = parent;
     const ScreenRecord& screen = CurrentScreen();
-    d.gbytItem = 0;
+    d.gbytItem = static_cast<uint8_t>(std::max(0, screen.ItemLeadingTo(left)));
     d.gbytColumn = 0;
-    for (int i = 0; i < screen.ItemCount() && i < 4; ++i) {
-        if (screen.itemKinds[i] == kSubmenu && screen.itemTargets[i] == left) {
-            d.gbytItem = static_cast<uint8_t>(i);
-            break;
-        }
-    }
     if (screen.itemKinds[d.gbytItem] == kParameterItem && screen.itemTargets[d.gbytItem] < kScreenTypes) {
         EnterParameterType(screen.itemTargets[d.gbytItem], screen.parent);
     }

@@ -60,7 +60,7 @@ int WriteItem(MessageCells& out, uint8_t kind, uint8_t number, uint8_t field) {
                 break;
             }
             const TimerRecord& timer = d.gbytDeviceProgram.timers[number];
-            const uint8_t low = timer.timeBases & 0x0F, high = timer.timeBases >> 4;
+            const uint8_t low = timer.TimeBaseOf(false), high = timer.TimeBaseOf(true);
             if (field == 1) {
                 TimerValue(out, d.timerRuns[number].elapsed, TimesSecondPreset(number) ? high : low);
             } else if (field == 0) {

@@ -169,7 +169,6 @@ void DrawLiveFields() {
 void BindAndDrawFields() {
     DeviceState& d = D();
     const uint8_t type = d.gbytScreenType;
-    d.parameters.fieldCount = static_cast<uint8_t>(CurrentFields().size());
     if (type == kStatusType) {
         StartRun();
         if (d.currentScreen != kParameterHost && d.currentScreen != kZKeyScreen) return;

@@ -21,5 +21,7 @@ void BindTargets();
 void DrawLiveFields();
 // Whether the block of a block screen is in use; screen types 1-5 show blocks.
 bool IsBlockScreen(uint8_t type);
+// The flags of a block (0-based) of a block screen's type.
+uint8_t BlockFlags(uint8_t type, int block);
 
 }  // namespace devemu

@@ -78,12 +78,7 @@ void LeaveParameterScreen() {
         column = p.savedEditorColumn;
     }
     const ScreenRecord& screen = ScreenOf(target);
-    for (int i = 0; i < screen.ItemCount() && i < 4; ++i) {
-        if (screen.itemKinds[i] == kSubmenu && screen.itemTargets[i] == d.previousScreen) {
-            item = static_cast<uint8_t>(i);
-            break;
-        }
-    }
+    if (const int opener = screen.ItemLeadingTo(d.previousScreen); opener >= 0) item = static_cast<uint8_t>(opener);
     const bool browsing = p.screenFlags & ScreenFlag::kBrowsing;
     if (screen.itemKinds[0] == kParameterItem || (target == kMainMenu && !browsing)) {
         if (p.entryKind == kEntrySaved) {

@@ -90,7 +90,7 @@ void AfterStore(int index, uint32_t value) {
         const int b = p.shownBlock - 1;
         if (b >= 0 && b < kTimers) {
             TimerRecord& record = d.gbytDeviceProgram.timers[b];
-            const bool second = record.mode >= 3 && record.mode <= 6 && d.timerRuns[b].presetShown;
+            const bool second = record.HasTwoPresets() && d.timerRuns[b].presetShown;
             const uint8_t base = static_cast<uint8_t>(value & 0x0F);
             record.timeBases = second ? static_cast<uint8_t>((record.timeBases & 0x0F) | base << 4)
                                       : static_cast<uint8_t>((record.timeBases & 0xF0) | base);
@@ -125,7 +125,6 @@ void ShowParameterScreen() {
         p.screenFlags |= 1;
         p.pendingRedraw = 0;
         p.fieldIndex = 0;
-        p.fieldCount = static_cast<uint8_t>(CurrentFields().size());
         const auto fields = CurrentFields();
         if (!fields.empty() && fields[0].kind == kBlockKind && !NextUsedBlock(BlockSearch::FromShown)) {
             LeaveParameterScreen();

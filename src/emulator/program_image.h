@@ -46,6 +46,10 @@ struct TimerRecord {
     uint8_t mode;       // 0-12
     Le16 preset1;       // tenths, or minutes x 256 + seconds, or hours x 256 + minutes
     Le16 preset2;       // modes 3-6
+
+    // Modes 3-6 alternate between the two presets.
+    bool HasTwoPresets() const { return mode >= 3 && mode <= 6; }
+    uint8_t TimeBaseOf(bool second) const { return second ? timeBases >> 4 : timeBases & 0x0F; }
 };
 
 struct CounterRecord {

@@ -38,12 +38,7 @@ void ReadInputs() {
     DeviceState& d = gDevice;
     for (int module = 0; module < kModules; ++module) {
         for (int n = 1; n <= kModuleInputs; ++n) {
-            uint8_t& state = d.stateTable[KindState(kInputRows[module], n)];
-            if (d.gbytInputBytes[module] & (1 << (n - 1))) {
-                SwitchOn(state);
-            } else {
-                SwitchOff(state);
-            }
+            SwitchTo(d.stateTable[KindState(kInputRows[module], n)], (d.gbytInputBytes[module] & (1 << (n - 1))) != 0);
         }
     }
 }
@@ -70,7 +65,7 @@ void ReadZKeys() {
     }
 }
 
-// Auxiliary relays and outputs follow their set, reset, pulse and direct coils. True when the state changed.
+// Auxiliary relays and outputs follow their set, reset, pulse and direct coils.
 void ApplyRelayRule(int index) {
     DeviceState& d = gDevice;
     uint8_t& s = d.stateTable[index];
@@ -90,13 +85,7 @@ void ApplyRelayRule(int index) {
             }
             c |= CoilUse::kArmed;
         }
-        if (c & kDirect) {
-            if (s & kDirect) {
-                SwitchOn(s);
-            } else {
-                SwitchOff(s);
-            }
-        }
+        if (c & kDirect) SwitchTo(s, (s & kDirect) != 0);
     }
 }
 

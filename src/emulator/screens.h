@@ -124,6 +124,13 @@ struct ScreenRecord {
 
     int ItemCount() const { return itemsAndProtection & 0x0F; }
     bool IsProtected() const { return (itemsAndProtection & kProtected) != 0; }
+    // The item that opens a screen as its submenu, -1 for none.
+    int ItemLeadingTo(uint8_t screen) const {
+        for (int i = 0; i < ItemCount() && i < 4; ++i) {
+            if (itemKinds[i] == kSubmenu && itemTargets[i] == screen) return i;
+        }
+        return -1;
+    }
 };
 
 extern const std::array<ScreenRecord, kScreens> kScreenTable;

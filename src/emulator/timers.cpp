@@ -63,11 +63,7 @@ void Trigger(Timer& t, uint8_t mode) {
         if (!(t.s & kTriggered)) {
             t.s |= kTriggered | kTiming;
             t.Restart();
-            if (OnAtTrigger(mode)) {
-                t.On();
-            } else {
-                t.Off();
-            }
+            SwitchTo(t.s, OnAtTrigger(mode));
             if (mode == 3 || mode == 4) t.run.phase |= kSecondPhase;
             if (mode == 6) t.run.phase = 0;
             if (mode == 1 || mode == 9 || mode == 10) t.s &= static_cast<uint8_t>(~kTiming);
@@ -244,15 +240,11 @@ void Mode12(Timer& t) {
     }
 }
 
-bool IsCyclic(uint8_t mode) {
-    return mode >= 3 && mode <= 6;
-}
-
 }  // namespace
 
 bool TimesSecondPreset(int timer) {
     const TimerRecord& record = gDevice.gbytDeviceProgram.timers[timer % kTimers];
-    return IsCyclic(record.mode) && (gDevice.timerRuns[timer % kTimers].phase & kSecondPhase);
+    return record.HasTwoPresets() && (gDevice.timerRuns[timer % kTimers].phase & kSecondPhase);
 }
 
 void EvaluateDeviceTimers() {
@@ -269,7 +261,7 @@ void EvaluateDeviceTimers() {
         }
         if (t.c & kTriggerCoil) Trigger(t, mode);
         const bool second = TimesSecondPreset(i);
-        const uint8_t base = second ? record.timeBases >> 4 : record.timeBases & 0x0F;
+        const uint8_t base = record.TimeBaseOf(second);
         t.preset = second ? record.preset2.Get() : record.preset1.Get();
         if (d.gbytScreenType == kTimerType && d.parameters.shownBlock == i + 1) {
             d.parameters.timeBaseShown = base;

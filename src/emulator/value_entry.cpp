@@ -132,7 +132,6 @@ void StartValueEntry() {
     if (f->IsDigitKind()) {
         p.entryDigits = static_cast<uint8_t>(DigitCount(*f));
         ToDigits(std::min(value, Maximum(*f)), p.digits, p.entryDigits);
-        ToDigits(f->minimum, p.minDigits, p.entryDigits);
         ToDigits(Maximum(*f), p.maxDigits, p.entryDigits);
     } else {
         p.editedValue = value;
