@@ -101,18 +101,19 @@ std::optional<QString> ChooseProgramFile(const std::optional<QString>& droppedPa
         {.filter = "k47 (*.k47);;m47 (*.m47)", .defaultSuffix = "k47", .proposedPath = gstrProgramPath});
 }
 
-// Refuses, with the user told, a file that is not there or cannot be read, and a file of a newer version.
-bool IsOpenable(const QString& path) {
+// Refuses, with the user told, a file that is not there or cannot be read.
+bool IsReadableFile(const QString& path) {
     const QFileInfo file(path);
-    if (!file.isFile() || !file.isReadable()) {
-        ShowMessage(GetText(Text::UnableToOpenFile) + QDir::toNativeSeparators(path), Icon::Critical);
-        return false;
-    }
-    if (!IsLadderFileSupported(path)) {
-        ShowMessage(kIncompatible, Icon::Warning);
-        return false;
-    }
-    return true;
+    if (file.isFile() && file.isReadable()) return true;
+    ShowMessage(GetText(Text::UnableToOpenFile) + QDir::toNativeSeparators(path), Icon::Critical);
+    return false;
+}
+
+// Refuses, with the user told, a file of a newer version.
+bool IsSupportedFile(const QString& path) {
+    if (IsLadderFileSupported(path)) return true;
+    ShowMessage(kIncompatible, Icon::Warning);
+    return false;
 }
 
 // Reads the locked file into the model. A file that cannot be read leaves an untitled program and no lock.
@@ -216,7 +217,7 @@ bool AskToSaveChanges() {
 void OpenLadderFile(const std::optional<QString>& droppedPath) {
     emit TheFileEvents().OpenStarted();
     const auto chosen = AskToSaveChanges() ? ChooseProgramFile(droppedPath) : std::nullopt;
-    if (!chosen || chosen->isEmpty() || !IsOpenable(*chosen)) {
+    if (!chosen || chosen->isEmpty() || !IsReadableFile(*chosen) || !IsSupportedFile(*chosen)) {
         emit TheFileEvents().OpenEnded();
         return;
     }
@@ -266,16 +267,9 @@ bool OpenCommandLineFile(const QString& argument) {
     if (path.isEmpty()) return true;
     path = QFileInfo(path).absoluteFilePath();
 
-    const QFileInfo file(path);
-    if (!file.isFile() || !file.isReadable()) {
-        // The program starts without it, as after a file that could not be read.
-        ShowMessage(GetText(Text::UnableToOpenFile) + QDir::toNativeSeparators(path), Icon::Critical);
-        return true;
-    }
-    if (!IsLadderFileSupported(path)) {
-        ShowMessage(kIncompatible, Icon::Warning);
-        return false;
-    }
+    // The program starts without a file it cannot read, as after a file that could not be read.
+    if (!IsReadableFile(path)) return true;
+    if (!IsSupportedFile(path)) return false;
     auto lock = LockFile::Take(LockPathOf(path));
     if (!lock) {
         ShowMessage(kAlreadyOpened, Icon::Warning);
