@@ -11,6 +11,7 @@
 #include "core/ladder_file.h"
 #include "core/ladder_program.h"
 #include "core/program_events.h"
+#include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/lock_file.h"
 #include "platform/mail.h"
@@ -44,12 +45,6 @@ QString lastSaveChoice;
 
 QString LockPathOf(const QString& programPath) {
     return programPath + kLockSuffix;
-}
-
-QString WithExtension(const QString& path, const QString& extension) {
-    const qsizetype dot = path.lastIndexOf('.');
-    const qsizetype slash = path.lastIndexOf('/');
-    return (dot > slash ? path.left(dot) : path) + extension;
 }
 
 bool IsSameFile(const QString& first, const QString& second) {
