@@ -84,9 +84,15 @@ void ShowNewProgram() {
     ShowIdentity();
 }
 
-void BecomeUntitled() {
+// An empty program without extension modules, under no name, in place of the one shown.
+void StartUntitledProgram() {
+    DeleteLadderSideFiles(gstrProgramPath);
+    gblnProgramModified = false;
+    gintExtModules.fill(0);
+    ClearLadderData();
     gstrProgramTitle = kUntitledTitle;
     gstrProgramPath.clear();
+    ShowNewProgram();
 }
 
 // The file that Open reads: the dropped one, or the one chosen in the open dialog.
@@ -181,23 +187,13 @@ QString MainWindowCaption() {
 
 void NewLadderProgram() {
     if (gstrProgramPath == gstrCmdLinePath) gstrCmdLinePath.clear();
-    gblnProgramModified = false;
     gintPlcModel = kDcModel;
-    gintExtModules.fill(0);
-    ClearLadderData();
-    DeleteLadderSideFiles(gstrProgramPath);
-    BecomeUntitled();
-    ShowNewProgram();
+    StartUntitledProgram();
 }
 
 void NewProgramCommand() {
     if (!AskToSaveChanges()) return;
-    DeleteLadderSideFiles(gstrProgramPath);
-    gblnProgramModified = false;
-    gintExtModules.fill(0);  // the base model stays
-    ClearLadderData();
-    BecomeUntitled();
-    ShowNewProgram();
+    StartUntitledProgram();  // the base model stays
 }
 
 bool AskToSaveChanges() {
