@@ -58,7 +58,8 @@ void CheckCoilAssignments(ElementKind kind) {
     const QString letter = QString::fromLatin1(InfoOf(kind).letter.data(), 1);
     for (int number = 1; number <= InfoOf(kind).count; ++number) {
         const auto name = [&] { return letter + QString::number(number); };
-        if (!Index().HasCoil(kind, number)) {
+        // Only an element that a contact names, and no coil defines, needs the walk to find every such contact.
+        if (!Index().HasCoil(kind, number) && Index().FirstContactNaming(kind, number)) {
             ForEachContact([&](const Slot& at, Cell element, Cell operand) {
                 if (!IsKind(element, kind) || operand != OperandCode(number)) return;
                 Report(5, at.line + 1, ErrorPlace::Contact, at.column,
