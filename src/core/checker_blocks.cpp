@@ -55,22 +55,18 @@ void CheckTimerCoilUse() {
 }
 
 void CheckCoilAssignments(ElementKind kind) {
-    const Cell code = OpenCode(kind);
     const QString letter = QString::fromLatin1(InfoOf(kind).letter.data(), 1);
     for (int number = 1; number <= InfoOf(kind).count; ++number) {
         const auto name = [&] { return letter + QString::number(number); };
-        const bool defined = Index().HasCoil(kind, number);
-        for (int line = 0; line < kLineCount && !defined; ++line) {
-            for (int slot = 1; slot <= 3; ++slot) {
-                const Cell element = ContactAt(line, slot);
-                if ((element == code || element == code + kClosedOffset) &&
-                    ContactOperandAt(line, slot) == OperandCode(number)) {
-                    Report(5, line + 1, ErrorPlace::Contact, slot,
-                           Say("Coil ", "Bobina ") + name() +
-                               Say(" should be defined, since it is used as a contact",
-                                   " deve ser definido já que é usado como contato."));
-                }
-            }
+        // Only an element that a contact names, and no coil defines, needs the walk to find every such contact.
+        if (!Index().HasCoil(kind, number) && Index().FirstContactNaming(kind, number)) {
+            ForEachContact([&](const Slot& at, Cell element, Cell operand) {
+                if (!IsKind(element, kind) || operand != OperandCode(number)) return;
+                Report(5, at.line + 1, ErrorPlace::Contact, at.column,
+                       Say("Coil ", "Bobina ") + name() +
+                           Say(" should be defined, since it is used as a contact",
+                               " deve ser definido já que é usado como contato."));
+            });
         }
         const int direct = Index().CountCoils(kind, number, CoilFunction::Direct);
         const int pulse = Index().CountCoils(kind, number, CoilFunction::Pulse);

@@ -469,7 +469,5 @@ std::int32_t SwapLong(std::int32_t value) {
 
 QString GetDeviceImagePath(const QString& programPath) {
     if (programPath.isEmpty()) return DataFile(QStringLiteral("LAD.LAD"));
-    const qsizetype dot = programPath.lastIndexOf('.');
-    const qsizetype slash = programPath.lastIndexOf('/');
-    return (dot > slash ? programPath.left(dot) : programPath) + QStringLiteral(".LAD");
+    return WithExtension(programPath, QStringLiteral(".LAD"));
 }

@@ -11,6 +11,7 @@
 #include "core/ladder_file.h"
 #include "core/ladder_program.h"
 #include "core/program_events.h"
+#include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/lock_file.h"
 #include "platform/mail.h"
@@ -44,12 +45,6 @@ QString lastSaveChoice;
 
 QString LockPathOf(const QString& programPath) {
     return programPath + kLockSuffix;
-}
-
-QString WithExtension(const QString& path, const QString& extension) {
-    const qsizetype dot = path.lastIndexOf('.');
-    const qsizetype slash = path.lastIndexOf('/');
-    return (dot > slash ? path.left(dot) : path) + extension;
 }
 
 bool IsSameFile(const QString& first, const QString& second) {
@@ -89,9 +84,15 @@ void ShowNewProgram() {
     ShowIdentity();
 }
 
-void BecomeUntitled() {
+// An empty program without extension modules, under no name, in place of the one shown.
+void StartUntitledProgram() {
+    DeleteLadderSideFiles(gstrProgramPath);
+    gblnProgramModified = false;
+    gintExtModules.fill(0);
+    ClearLadderData();
     gstrProgramTitle = kUntitledTitle;
     gstrProgramPath.clear();
+    ShowNewProgram();
 }
 
 // The file that Open reads: the dropped one, or the one chosen in the open dialog.
@@ -101,18 +102,19 @@ std::optional<QString> ChooseProgramFile(const std::optional<QString>& droppedPa
         {.filter = "k47 (*.k47);;m47 (*.m47)", .defaultSuffix = "k47", .proposedPath = gstrProgramPath});
 }
 
-// Refuses, with the user told, a file that is not there or cannot be read, and a file of a newer version.
-bool IsOpenable(const QString& path) {
+// Refuses, with the user told, a file that is not there or cannot be read.
+bool IsReadableFile(const QString& path) {
     const QFileInfo file(path);
-    if (!file.isFile() || !file.isReadable()) {
-        ShowMessage(GetText(Text::UnableToOpenFile) + QDir::toNativeSeparators(path), Icon::Critical);
-        return false;
-    }
-    if (!IsLadderFileSupported(path)) {
-        ShowMessage(kIncompatible, Icon::Warning);
-        return false;
-    }
-    return true;
+    if (file.isFile() && file.isReadable()) return true;
+    ShowMessage(GetText(Text::UnableToOpenFile) + QDir::toNativeSeparators(path), Icon::Critical);
+    return false;
+}
+
+// Refuses, with the user told, a file of a newer version.
+bool IsSupportedFile(const QString& path) {
+    if (IsLadderFileSupported(path)) return true;
+    ShowMessage(kIncompatible, Icon::Warning);
+    return false;
 }
 
 // Reads the locked file into the model. A file that cannot be read leaves an untitled program and no lock.
@@ -185,23 +187,13 @@ QString MainWindowCaption() {
 
 void NewLadderProgram() {
     if (gstrProgramPath == gstrCmdLinePath) gstrCmdLinePath.clear();
-    gblnProgramModified = false;
     gintPlcModel = kDcModel;
-    gintExtModules.fill(0);
-    ClearLadderData();
-    DeleteLadderSideFiles(gstrProgramPath);
-    BecomeUntitled();
-    ShowNewProgram();
+    StartUntitledProgram();
 }
 
 void NewProgramCommand() {
     if (!AskToSaveChanges()) return;
-    DeleteLadderSideFiles(gstrProgramPath);
-    gblnProgramModified = false;
-    gintExtModules.fill(0);  // the base model stays
-    ClearLadderData();
-    BecomeUntitled();
-    ShowNewProgram();
+    StartUntitledProgram();  // the base model stays
 }
 
 bool AskToSaveChanges() {
@@ -216,7 +208,7 @@ bool AskToSaveChanges() {
 void OpenLadderFile(const std::optional<QString>& droppedPath) {
     emit TheFileEvents().OpenStarted();
     const auto chosen = AskToSaveChanges() ? ChooseProgramFile(droppedPath) : std::nullopt;
-    if (!chosen || chosen->isEmpty() || !IsOpenable(*chosen)) {
+    if (!chosen || chosen->isEmpty() || !IsReadableFile(*chosen) || !IsSupportedFile(*chosen)) {
         emit TheFileEvents().OpenEnded();
         return;
     }
@@ -266,16 +258,9 @@ bool OpenCommandLineFile(const QString& argument) {
     if (path.isEmpty()) return true;
     path = QFileInfo(path).absoluteFilePath();
 
-    const QFileInfo file(path);
-    if (!file.isFile() || !file.isReadable()) {
-        // The program starts without it, as after a file that could not be read.
-        ShowMessage(GetText(Text::UnableToOpenFile) + QDir::toNativeSeparators(path), Icon::Critical);
-        return true;
-    }
-    if (!IsLadderFileSupported(path)) {
-        ShowMessage(kIncompatible, Icon::Warning);
-        return false;
-    }
+    // The program starts without a file it cannot read, as after a file that could not be read.
+    if (!IsReadableFile(path)) return true;
+    if (!IsSupportedFile(path)) return false;
     auto lock = LockFile::Take(LockPathOf(path));
     if (!lock) {
         ShowMessage(kAlreadyOpened, Icon::Warning);

@@ -63,3 +63,9 @@ void WriteWholeFile(const QString& path, std::string_view content, Flush flush) 
         SaveWithoutFlush(path, content);
     }
 }
+
+QString WithExtension(const QString& path, const QString& extension) {
+    const qsizetype dot = path.lastIndexOf('.');
+    const qsizetype slash = path.lastIndexOf('/');
+    return (dot > slash ? path.left(dot) : path) + extension;
+}

@@ -1,4 +1,5 @@
-// Reading and saving whole files. Both throw a Failure that names the file and the reason.
+// Reading and saving whole files, which both throw a Failure that names the file and the reason, and naming the files
+// that lie beside them.
 #pragma once
 
 #include <QString>
@@ -16,3 +17,6 @@ enum class Flush {
 
 // Writes beside the file and renames, so the path holds the old content or the new one, whatever happens.
 void WriteWholeFile(const QString& path, std::string_view content, Flush flush = Flush::ToDisk);
+
+// The path with the extension of its file name, if it has one, replaced: "a/b.k47" becomes "a/b.LAD".
+QString WithExtension(const QString& path, const QString& extension);

@@ -1,4 +1,5 @@
-// A program folder of its own, a recording user and a clean program for every test of the file commands.
+// A program folder of its own, a recording user and a clean program for every test of the file commands and of the
+// main window.
 #pragma once
 
 #include <gtest/gtest.h>

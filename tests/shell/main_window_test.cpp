@@ -20,6 +20,7 @@
 #include "core/ladder_program.h"
 #include "core/program_events.h"
 #include "core/ui/error_list_window.h"
+#include "file_fixture.h"
 #include "platform/folders.h"
 #include "platform/user_settings.h"
 #include "shell/app/help_key.h"
@@ -28,8 +29,6 @@
 #include "shell/settings.h"
 #include "shell/texts.h"
 #include "shell/ui/commands.h"
-#include "support/recording_user.h"
-#include "support/temp_home.h"
 #include "support/test_clock.h"
 
 namespace {
@@ -49,20 +48,15 @@ QString NameOfModalOpenedBy(Command command) {
     return name;
 }
 
-class MainWindowTest : public testing::Test {
+class MainWindowTest : public FileCommands {
 protected:
-    void SetUp() override { NewLadderProgram(); }
     void TearDown() override {
-        DeleteLadderSideFiles(gstrProgramPath);
-        ResetLadderProgram();
-        gblnProgramModified = false;
+        FileCommands::TearDown();
         gblnSimRunning = false;
         ResetConfig();
     }
     static void Run(Command command) { ActionOf(command)->trigger(); }
 
-    TempHome home;
-    RecordingUser user;
     MainWindow window;
 };
 

@@ -7,15 +7,14 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 
+#include "shell/app/product_heading.h"
 #include "shell/texts.h"
 #include "shell/ui/artwork.h"
 #include "shell/ui/controls.h"
 #include "shell/ui/windows.h"
-#include "shell/version.h"
 
 namespace {
 
-constexpr QSize kLogoSize(360, 300);
 constexpr Duration kScrollStep = 50ms;
 constexpr int kTicksPerColour = 500;  // 25 seconds
 
@@ -55,14 +54,6 @@ AboutBox::AboutBox(QWidget* owner)
     SetCaption(this, Text::About);
     setWindowIcon(LoadIcon("zorsoft"));
 
-    auto* title = Captioned<QLabel>(Text::ProductName, "Label7");
-    title->setAlignment(Qt::AlignCenter);
-    title->setFont(QFont("Liberation Serif", 24, QFont::Bold));
-
-    auto* version = Named<QLabel>("lblVersion", "Version " + QString::fromLatin1(gstrAppVersion));
-    version->setAlignment(Qt::AlignCenter);
-    version->setFont(QFont("Liberation Sans", 10, QFont::Bold));
-
     picture_->setPixmap(LoadPicture("logo", kLogoSize));
     picture_->setFixedSize(kLogoSize);
     picture_->installEventFilter(this);
@@ -82,8 +73,8 @@ AboutBox::AboutBox(QWidget* owner)
     buttons->addButton(ok, QDialogButtonBox::AcceptRole);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(title);
-    layout->addWidget(version);
+    layout->addWidget(ProductTitle());
+    layout->addWidget(VersionLabel());
     layout->addWidget(picture_, 0, Qt::AlignCenter);
     layout->addWidget(buttons);
     FinishDialog(this, "about_form");

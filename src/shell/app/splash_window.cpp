@@ -6,15 +6,14 @@
 #include <QLabel>
 #include <QScreen>
 
+#include "shell/app/product_heading.h"
 #include "shell/texts.h"
 #include "shell/ui/artwork.h"
 #include "shell/ui/controls.h"
-#include "shell/version.h"
 
 namespace {
 
 constexpr Duration kSplashTime = 4000ms;
-constexpr QSize kLogoSize(360, 300);
 
 }  // namespace
 
@@ -33,16 +32,6 @@ SplashWindow::SplashWindow(QWidget* owner) : QDialog(owner, Qt::SplashScreen), s
     colours.setColor(QPalette::WindowText, QColor(0x37, 0x47, 0x4F));
     setPalette(colours);
 
-    auto* title = Captioned<QLabel>(Text::ProductName, "Label7");
-    title->setAlignment(Qt::AlignCenter);
-    QFont titleFont("Liberation Serif", 24, QFont::Bold);
-    title->setFont(titleFont);
-
-    auto* version = Named<QLabel>("lblVersion", "Version " + QString::fromLatin1(gstrAppVersion));
-    version->setAlignment(Qt::AlignCenter);
-    QFont versionFont("Liberation Sans", 10, QFont::Bold);
-    version->setFont(versionFont);
-
     auto* picture = Named<QLabel>("Picture1");
     picture->setPixmap(LoadPicture("logo", kLogoSize));
     picture->setAlignment(Qt::AlignCenter);
@@ -50,8 +39,8 @@ SplashWindow::SplashWindow(QWidget* owner) : QDialog(owner, Qt::SplashScreen), s
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 18, 24, 24);
     layout->setSpacing(10);
-    layout->addWidget(title);
-    layout->addWidget(version);
+    layout->addWidget(ProductTitle());
+    layout->addWidget(VersionLabel());
     layout->addWidget(picture);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 

@@ -32,10 +32,12 @@ void StatusPanels::ShowModel() {
 }
 
 void StatusPanels::ShowTime() {
-    date_->setText(DateText());
-    time_->setText(TimeText());
+    // One reading of the clock, so that the date and the time shown are of the same moment, also at midnight.
+    const LocalTime now = CurrentLocalTime();
+    date_->setText(QLocale().toString(now.Date(), QLocale::ShortFormat));
+    time_->setText(QTime(now.hour, now.minute).toString("HH:mm"));
     // Waking once a minute keeps an idle program idle.
-    minute_.StartOnce(std::chrono::seconds(60 - CurrentLocalTime().second));
+    minute_.StartOnce(std::chrono::seconds(60 - now.second));
 }
 
 QString StatusPanels::ModelText() const {
@@ -43,10 +45,9 @@ QString StatusPanels::ModelText() const {
 }
 
 QString StatusPanels::DateText() const {
-    return QLocale().toString(CurrentLocalTime().Date(), QLocale::ShortFormat);
+    return date_->text();
 }
 
 QString StatusPanels::TimeText() const {
-    const LocalTime now = CurrentLocalTime();
-    return QTime(now.hour, now.minute).toString("HH:mm");
+    return time_->text();
 }

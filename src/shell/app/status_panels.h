@@ -21,6 +21,7 @@ public:
     // The date and time of now; then again at the start of the next minute.
     void ShowTime();
 
+    // What the panels show.
     QString ModelText() const;
     QString DateText() const;
     QString TimeText() const;

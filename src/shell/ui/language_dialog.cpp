@@ -64,5 +64,4 @@ void InitLanguage(QWidget* window) {
         }
         chooser.exec();
     }
-    ApplyLanguage(window);
 }

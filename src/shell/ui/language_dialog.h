@@ -21,5 +21,5 @@ private:
     QComboBox* choices_;
 };
 
-// At the first start the chooser comes first; then every text of the window is set in the chosen language.
+// At the first start the chooser, over the window, asks for the language that the window's texts are then shown in.
 void InitLanguage(QWidget* window);
