@@ -178,6 +178,5 @@ void AnalogDialog::RefreshLive() {
     ShowIfChanged(values_[1], second == kReferenceItem
                                   ? "Vref = " + reference_->text()
                                   : second_->currentText() + " = " + FourDigits(gintAnalogInputs[second - 1]));
-    const bool on = gintElementState[InfoOf(ElementKind::A).stateBase + Block()] == 1;
-    ShowIfChanged(output_, GetText(on ? Text::OutputActive : Text::OutputNotActive));
+    ShowOutputState(output_);
 }

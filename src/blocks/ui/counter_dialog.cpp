@@ -23,15 +23,14 @@ const FrameNames kNames{"counter_form", "Command2", "Command1", "Option1(0)", "O
 struct CounterInput {
     CoilFunction function;
     Text caption;
-    Text unconnected;
-    Text active;
-    Text notActive;
+    InputTexts texts;
 };
 constexpr std::array<CounterInput, 3> kInputs{{
-    {CoilFunction::Count, Text::CountInput, Text::CountUnconnected, Text::CountActive, Text::CountNotActive},
-    {CoilFunction::Reset, Text::Reset, Text::ResetUnconnected, Text::ResetActive, Text::ResetNotActive},
-    {CoilFunction::Direction, Text::Direction, Text::DirectionUnconnected, Text::DirectionActiveDown,
-     Text::DirectionNotActiveUp},
+    {CoilFunction::Count, Text::CountInput, {Text::CountUnconnected, Text::CountActive, Text::CountNotActive}},
+    {CoilFunction::Reset, Text::Reset, {Text::ResetUnconnected, Text::ResetActive, Text::ResetNotActive}},
+    {CoilFunction::Direction,
+     Text::Direction,
+     {Text::DirectionUnconnected, Text::DirectionActiveDown, Text::DirectionNotActiveUp}},
 }};
 
 }  // namespace
@@ -117,13 +116,7 @@ void CounterDialog::SetUpRunMode(bool unlocked) {
 }
 
 void CounterDialog::RefreshLive() {
-    const int block = Block();
-    ShowIfChanged(count_, CountText(gsngCounterValue[block]));
-    const bool on = gintElementState[InfoOf(ElementKind::C).stateBase + block] == 1;
-    ShowIfChanged(states_[3], GetText(on ? Text::OutputActive : Text::OutputNotActive));
-    for (int i = 0; i < 3; ++i) {
-        const CounterInput& input = kInputs[i];
-        const std::optional<bool> state = DrivenCoilState(ElementKind::C, input.function, block);
-        ShowIfChanged(states_[i], GetText(!state ? input.unconnected : *state ? input.active : input.notActive));
-    }
+    ShowIfChanged(count_, CountText(gsngCounterValue[Block()]));
+    ShowOutputState(states_[3]);
+    for (int i = 0; i < 3; ++i) ShowInputState(states_[i], kInputs[i].function, kInputs[i].texts);
 }
