@@ -89,11 +89,7 @@ AnalogDialog::AnalogDialog(QWidget* parent) : BlockDialog(BlockKind::Analog, kNa
     auto* live = new QHBoxLayout;
     live->addWidget(output_, 1);
     for (int i = 0; i < 2; ++i) {
-        values_[i] = Named<QLabel>(Indexed("Label3", i));
-        values_[i]->setAlignment(Qt::AlignCenter);
-        values_[i]->setFrameShape(QFrame::Box);
-        values_[i]->setStyleSheet("QLabel { background: white; color: #1565C0; }");
-        values_[i]->setMinimumWidth(values_[i]->fontMetrics().horizontalAdvance("V8  Ext.C = 0000") + 16);
+        values_[i] = LiveValueBox(Indexed("Label3", i), "V8  Ext.C = 0000");
         live->addWidget(values_[i]);
     }
     Status()->addLayout(live);

@@ -24,15 +24,6 @@ const FrameNames kNames{"compare_form", "Command1(0)", "Command1(1)", "Option1",
 
 constexpr int kConstantItem = 0;  // of the second list; counter m follows at m + 1
 
-QLabel* LiveLabel(const QString& name) {
-    auto* label = Named<QLabel>(name);
-    label->setAlignment(Qt::AlignCenter);
-    label->setFrameShape(QFrame::Box);
-    label->setStyleSheet("QLabel { background: white; color: #1565C0; }");
-    label->setMinimumWidth(label->fontMetrics().horizontalAdvance("AbsVsl :-  00000") + 16);
-    return label;
-}
-
 }  // namespace
 
 CompareDialog::CompareDialog(QWidget* parent) : BlockDialog(BlockKind::Compare, kNames, parent) {
@@ -75,7 +66,7 @@ CompareDialog::CompareDialog(QWidget* parent) : BlockDialog(BlockKind::Compare, 
     Body()->addLayout(row);
 
     auto* live = new QHBoxLayout;
-    sides_ = {LiveLabel(Indexed("Label3", 0)), LiveLabel(Indexed("Label3", 1))};
+    for (int i = 0; i < 2; ++i) sides_[i] = LiveValueBox(Indexed("Label3", i), "AbsVsl :-  00000");
     live->addStretch();
     live->addWidget(sides_[0]);
     live->addStretch();
