@@ -9,6 +9,7 @@
 
 #include "blocks/block_rows.h"
 #include "blocks/parameter_listing.h"
+#include "blocks/preset_text.h"
 #include "blocks/ui/live_label.h"
 #include "blocks/ui/numeric_box.h"
 #include "core/run_state.h"
@@ -37,10 +38,6 @@ constexpr std::array<AnalogInput, kAnalogInputCount> kInputs{{
     {"V8  Ext.C", 2, Text::ModuleCFeaturesUnusable},
 }};
 constexpr int kReferenceItem = 0;  // of the second list; input k follows at k + 1
-
-QString FourDigits(int value) {
-    return QString("%1").arg(value, 4, 10, QChar(u'0'));
-}
 
 }  // namespace
 
@@ -75,7 +72,7 @@ AnalogDialog::AnalogDialog(QWidget* parent) : BlockDialog(BlockKind::Analog, kNa
     connect(reference_, &QLineEdit::textEdited, this, [this] {
         MarkModified();
         SetUpdateEnabled(true);
-        if (ValueOf(reference_->text()) > kLargestReference) reference_->setText(FourDigits(kLargestReference));
+        if (ValueOf(reference_->text()) > kLargestReference) reference_->setText(AnalogText(kLargestReference));
     });
     connect(reference_, &QLineEdit::editingFinished, this, &AnalogDialog::LimitReference);
     (new QVBoxLayout(referenceFrame_))->addWidget(reference_);
@@ -97,7 +94,7 @@ AnalogDialog::AnalogDialog(QWidget* parent) : BlockDialog(BlockKind::Analog, kNa
 }
 
 void AnalogDialog::LimitReference() {
-    const QString text = FourDigits(std::min(static_cast<int>(ValueOf(reference_->text())), kLargestReference));
+    const QString text = AnalogText(std::min(static_cast<int>(ValueOf(reference_->text())), kLargestReference));
     if (reference_->text() != text) reference_->setText(text);
 }
 
@@ -128,7 +125,7 @@ void AnalogDialog::ListChanged(QComboBox* list) {
 
 void AnalogDialog::LoadFields(int block) {
     const AnalogSettings analog = ReadAnalog(gbytAnalogParams[block]);
-    reference_->setText(FourDigits(analog.reference));
+    reference_->setText(AnalogText(analog.reference));
     first_->setCurrentIndex(analog.first);
     operator_->setCurrentIndex(analog.op);
     second_->setCurrentIndex(analog.second ? *analog.second + 1 : kReferenceItem);
@@ -169,10 +166,10 @@ void AnalogDialog::SetUpRunMode(bool unlocked) {
 
 void AnalogDialog::RefreshLive() {
     const int input = std::clamp(first_->currentIndex(), 0, kAnalogInputCount - 1);
-    ShowIfChanged(values_[0], first_->currentText() + " = " + FourDigits(gintAnalogInputs[input]));
+    ShowIfChanged(values_[0], first_->currentText() + " = " + AnalogText(gintAnalogInputs[input]));
     const int second = second_->currentIndex();
     ShowIfChanged(values_[1], second == kReferenceItem
                                   ? "Vref = " + reference_->text()
-                                  : second_->currentText() + " = " + FourDigits(gintAnalogInputs[second - 1]));
+                                  : second_->currentText() + " = " + AnalogText(gintAnalogInputs[second - 1]));
     ShowOutputState(output_);
 }
