@@ -2,7 +2,6 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +9,7 @@
 #include "blocks/block_rows.h"
 #include "blocks/parameter_listing.h"
 #include "blocks/preset_text.h"
+#include "blocks/ui/comparison_lists.h"
 #include "blocks/ui/live_label.h"
 #include "blocks/ui/numeric_box.h"
 #include "core/run_state.h"
@@ -43,27 +43,15 @@ constexpr int kReferenceItem = 0;  // of the second list; input k follows at k +
 
 AnalogDialog::AnalogDialog(QWidget* parent) : BlockDialog(BlockKind::Analog, kNames, parent) {
     auto* selection = Captioned<QGroupBox>(Text::CompareSelection, "Frame1");
-    first_ = Named<QComboBox>("Combo1");
-    operator_ = Named<QComboBox>("Combo3");
-    second_ = Named<QComboBox>("Combo2");
-    second_->addItem("VREF");
-    for (const AnalogInput& input : kInputs) {
-        first_->addItem(input.item);
-        second_->addItem(input.item);
-    }
-    for (int op = 0; op < kOperatorCount; ++op) operator_->addItem(OperatorText(op));
-    auto* lists = new QGridLayout(selection);
-    const std::array<std::pair<Text, const char*>, 3> headings{
-        {{Text::F1Label, "Label7"}, {Text::OperatorLabel, "Label1"}, {Text::F2Label, "Label8"}}};
-    const std::array<QComboBox*, 3> combos{first_, operator_, second_};
-    for (int i = 0; i < 3; ++i) {
-        auto* heading = Captioned<QLabel>(headings[i].first, headings[i].second);
-        heading->setAlignment(Qt::AlignCenter);
-        heading->setBuddy(combos[i]);
-        IgnoreTypedCharacters(combos[i]);
-        lists->addWidget(heading, 0, i);
-        lists->addWidget(combos[i], 1, i);
-        connect(combos[i], &QComboBox::activated, this, [this, list = combos[i]] { ListChanged(list); });
+    QStringList inputs;
+    for (const AnalogInput& input : kInputs) inputs.append(input.item);
+    const ComparisonLists lists = AddComparisonLists(selection, {"Label7", "Label1", "Label8"}, inputs, "VREF");
+    first_ = lists.first;
+    operator_ = lists.op;
+    second_ = lists.second;
+    for (QComboBox* list : {first_, operator_, second_}) {
+        IgnoreTypedCharacters(list);
+        connect(list, &QComboBox::activated, this, [this, list] { ListChanged(list); });
     }
     referenceFrame_ = Captioned<QGroupBox>(Text::ReferenceCount, "Frame3");
     reference_ = Named<QLineEdit>("Text1", "0000");
