@@ -58,8 +58,7 @@ AnalogDialog::AnalogDialog(QWidget* parent) : BlockDialog(BlockKind::Analog, kNa
     reference_->setAlignment(Qt::AlignRight);
     MakeNumericBox(reference_, 4);
     connect(reference_, &QLineEdit::textEdited, this, [this] {
-        MarkModified();
-        SetUpdateEnabled(true);
+        MarkEdited();
         if (ValueOf(reference_->text()) > kLargestReference) reference_->setText(AnalogText(kLargestReference));
     });
     connect(reference_, &QLineEdit::editingFinished, this, &AnalogDialog::LimitReference);
@@ -106,8 +105,7 @@ void AnalogDialog::ListChanged(QComboBox* list) {
         SetUpdateEnabled(false);
         return;
     }
-    SetUpdateEnabled(true);
-    MarkModified();
+    MarkEdited();
     if (IsRunMode() && list == second_) reference_->setEnabled(toReference && !ChosenLocked());
 }
 

@@ -161,6 +161,11 @@ void BlockDialog::MarkModified() {
     if (!loading_) modified_ = true;
 }
 
+void BlockDialog::MarkEdited() {
+    MarkModified();
+    SetUpdateEnabled(true);
+}
+
 void BlockDialog::SetUpdateEnabled(bool enabled) {
     if (runMode_) okButton_->setEnabled(enabled);
 }

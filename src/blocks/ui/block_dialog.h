@@ -87,6 +87,8 @@ protected:
     bool ChosenLocked() const;
     // A user's change of a field; the loader's writes do not count.
     void MarkModified();
+    // A user's change that can be saved as it stands: it marks the dialog modified and enables Update.
+    void MarkEdited();
     bool IsLoading() const { return loading_; }
     void SetUpdateEnabled(bool enabled);
     QPushButton* OkButton() const { return okButton_; }

@@ -40,10 +40,7 @@ CompareDialog::CompareDialog(QWidget* parent) : BlockDialog(BlockKind::Compare, 
     constantFrame_ = Captioned<QGroupBox>(Text::ReferenceCount, "Frame4");
     constant_ = Named<QLineEdit>("Text2");
     MakeNumericBox(constant_, 5);
-    connect(constant_, &QLineEdit::textEdited, this, [this] {
-        MarkModified();
-        SetUpdateEnabled(true);
-    });
+    connect(constant_, &QLineEdit::textEdited, this, &CompareDialog::MarkEdited);
     connect(constant_, &QLineEdit::editingFinished, this, [this] {
         if (constant_->text().isEmpty()) constant_->setText("0");
     });
@@ -75,8 +72,7 @@ void CompareDialog::ListChanged() {
         SetUpdateEnabled(false);
         return;
     }
-    SetUpdateEnabled(true);
-    MarkModified();
+    MarkEdited();
 }
 
 void CompareDialog::LoadFields(int block) {

@@ -47,10 +47,7 @@ CounterDialog::CounterDialog(QWidget* parent) : BlockDialog(BlockKind::Counter, 
     preset_ = Named<QLineEdit>("Text1");
     MakeNumericBox(preset_, 5);
     preset_->setFixedWidth(preset_->fontMetrics().horizontalAdvance("0000000") + 12);
-    connect(preset_, &QLineEdit::textEdited, this, [this] {
-        MarkModified();
-        SetUpdateEnabled(true);
-    });
+    connect(preset_, &QLineEdit::textEdited, this, &CounterDialog::MarkEdited);
     connect(preset_, &QLineEdit::editingFinished, this, &CounterDialog::NormalizePreset);
     (new QHBoxLayout(presetFrame))->addWidget(preset_);
     retentive_ = Captioned<QCheckBox>(Text::RetentiveOption, "chkRetentive");

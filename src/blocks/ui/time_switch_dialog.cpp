@@ -55,10 +55,7 @@ TimeSwitchDialog::TimeSwitchDialog(QWidget* parent) : BlockDialog(BlockKind::Tim
         for (const Text day : kDayNames) list->addItem(GetText(day));
         list->setCurrentIndex(-1);
         IgnoreTypedCharacters(list);
-        connect(list, &QComboBox::activated, this, [this] {
-            MarkModified();
-            SetUpdateEnabled(true);
-        });
+        connect(list, &QComboBox::activated, this, &TimeSwitchDialog::MarkEdited);
     }
     auto* days = new QGridLayout;
     days->addWidget(Captioned<QLabel>(Text::WeekdaySettings), 0, 0, 1, 2);
