@@ -25,6 +25,11 @@ constexpr bool HasTwoPresets(int mode) {
     return mode >= 3 && mode <= 6;
 }
 
+// Whether timer `timer` (0-based) of the program runs two presets; no timer out of range does.
+inline bool TimerHasTwoPresets(int timer) {
+    return timer >= 0 && timer < kTimerCount && HasTwoPresets(gbytTimerParams[timer][TimerField::Mode]);
+}
+
 // Four decimal digits: tenths of a second as d1 d2 d3 . d4, or d1 d2 and d3 d4 as minutes and seconds or hours and
 // minutes.
 using PresetDigits = std::array<Byte, 4>;

@@ -46,10 +46,6 @@ QString AnalogInputText(int input) {
     return QString("V%1").arg(input + 1);
 }
 
-QString FourDigits(int value) {
-    return QString("%1").arg(value, 4, 10, QChar(u'0'));
-}
-
 int Count(int counter) {
     return gsngCounterValue[std::clamp(counter, 0, kCounterCount - 1)];
 }
@@ -197,8 +193,8 @@ void LiveCells(BlockKind kind, int block, std::vector<LiveCell>& cells) {
             cells.push_back({1, AnalogInputText(analog.first)});
             cells.push_back({2, OperatorText(analog.op)});
             cells.push_back({3, analog.second ? AnalogInputText(*analog.second) : QString("Vref")});
-            cells.push_back({4, FourDigits(gintAnalogInputs[analog.first])});
-            cells.push_back({5, FourDigits(analog.second ? gintAnalogInputs[*analog.second] : analog.reference)});
+            cells.push_back({4, AnalogText(gintAnalogInputs[analog.first])});
+            cells.push_back({5, AnalogText(analog.second ? gintAnalogInputs[*analog.second] : analog.reference)});
             cells.push_back({6, YesNo(IsOn(InfoOf(ElementKind::A).stateBase + block))});
             break;
         }

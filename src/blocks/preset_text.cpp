@@ -37,3 +37,7 @@ QString ElapsedText(double seconds, TimeBase base) {
 QString CountText(int count) {
     return QString("%1").arg(count, 5, 10, QChar(u'0'));
 }
+
+QString AnalogText(int value) {
+    return QString("%1").arg(value, 4, 10, QChar(u'0'));
+}

@@ -1,6 +1,6 @@
-// The texts of timer presets and elapsed times, and of counts, as the dialogs, the Parameters window, the device
-// screen and the printed listings show them. A time is rounded once, to what its unit shows, and only then split into
-// its two parts, so 59.6 s reads 01:00 and never 00:00.
+// The texts of timer presets and elapsed times, of counts and of analog values, as the dialogs, the Parameters window,
+// the device screen and the printed listings show them. A time is rounded once, to what its unit shows, and only then
+// split into its two parts, so 59.6 s reads 01:00 and never 00:00.
 #pragma once
 
 #include <QString>
@@ -28,3 +28,6 @@ QString ElapsedText(double seconds, TimeBase base);
 
 // "00150": five digits with leading zeros.
 QString CountText(int count);
+
+// "0512": an analog value or reference count, four digits with leading zeros.
+QString AnalogText(int value);

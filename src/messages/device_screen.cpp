@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include "blocks/preset_text.h"
 #include "core/compiled_network.h"
 #include "core/run_state.h"
 #include "messages/message_scroll.h"
@@ -26,10 +27,6 @@ void ForEachActiveMessage(Visit visit) {
     for (int m = kMessageCount - 1; m >= 0; --m) {
         if (IsActive(m, *shows, *resets) && !visit(m)) return;
     }
-}
-
-QString TwoDigits(int value) {
-    return QString("%1").arg(value, 2, 10, QChar(u'0'));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "messages/embedded_data_choice.h"
 
+#include "blocks/block_rows.h"
 #include "core/ladder_program.h"
 
 namespace {
@@ -14,11 +15,6 @@ std::vector<int> UsedBlocks(const auto& table) {
         if (table[n][0] & BlockFlag::Used) used.push_back(n + 1);
     }
     return used;
-}
-
-bool HasTwoPresets(int timerNumber) {
-    const Byte mode = gbytTimerParams[timerNumber - 1][TimerField::Mode];
-    return mode >= 3 && mode <= 6;
 }
 
 }  // namespace
@@ -60,7 +56,7 @@ void EmbeddedDataChoice::ChooseTimer(int index) {
     if (index < 0 || index >= std::ssize(timers_)) return;
     timer_ = index;
     frameShown_ = true;
-    if (HasTwoPresets(timers_[index])) {
+    if (TimerHasTwoPresets(timers_[index] - 1)) {
         options_ = {DataOptionView{true, Text::TimerSpOn}, DataOptionView{true, Text::TimerPv},
                     DataOptionView{true, Text::TimerSpOff}};
     } else {
@@ -126,5 +122,5 @@ std::optional<int> EmbeddedDataChoice::ChosenTimer() const {
 
 bool EmbeddedDataChoice::ChosenTimerHasTwoPresets() const {
     const auto timer = ChosenTimer();
-    return timer && HasTwoPresets(*timer);
+    return timer && TimerHasTwoPresets(*timer - 1);
 }

@@ -1,24 +1,16 @@
 #include "messages/item_captions.h"
 
+#include "blocks/block_rows.h"
+#include "blocks/preset_text.h"
 #include "core/ladder_program.h"
 #include "shell/texts.h"
 
 namespace {
 
-QString TwoDigits(int value) {
-    return QString("%1").arg(value, 2, 10, QChar(u'0'));
-}
-
-bool HasTwoPresets(int timerNumber) {
-    if (timerNumber < 1 || timerNumber > kTimerCount) return false;
-    const Byte mode = gbytTimerParams[timerNumber - 1][TimerField::Mode];
-    return mode >= 3 && mode <= 6;
-}
-
 // Field 0 of a timer is its only preset, or the OFF preset of a two-preset mode.
 QString TimerPresetName(int number, Byte field) {
     if (field == TimerItemField::Value) return GetText(Text::TimerPv);
-    if (field == TimerItemField::SetPointOff && HasTwoPresets(number)) return GetText(Text::TimerSpOff);
+    if (field == TimerItemField::SetPointOff && TimerHasTwoPresets(number - 1)) return GetText(Text::TimerSpOff);
     return GetText(Text::TimerSp);
 }
 

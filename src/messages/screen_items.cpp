@@ -23,10 +23,6 @@ constexpr int kLastDateColumn = 4;
 constexpr int kLastTimeColumn = 7;
 constexpr std::array kModuleMissing{Text::ModuleANotSelected, Text::ModuleBNotSelected, Text::ModuleCNotSelected};
 
-QString Digits(int value, int width) {
-    return QString("%1").arg(value, width, 10, QChar(u'0'));
-}
-
 bool IsUsed(Byte flags) {
     return (flags & BlockFlag::Used) != 0;
 }
@@ -75,7 +71,7 @@ public:
             value = 0;
             for (int d = 0; d < 5; ++d) value = value * 10 + row[CounterField::Preset + d];
         }
-        return Value(Digits(value, 5), 5);
+        return Value(CountText(value), 5);
     }
 
     ItemStep Timer(const MessageItem& item) {
@@ -113,7 +109,7 @@ public:
                 return {.outcome = Outcome::Stop};
             }
         }
-        return Value(Digits(gintAnalogInputs[channel - 1], 4), 4);
+        return Value(AnalogText(gintAnalogInputs[channel - 1]), 4);
     }
 
     ItemStep DateOrTime(const MessageItem& item) {

@@ -74,10 +74,6 @@ QString ListedPreset(int base, std::span<const Byte> d, bool closingTab) {
     }
 }
 
-bool TimerHasTwoPresets(int timer) {
-    return timer >= 0 && timer < kTimerCount && HasTwoPresets(gbytTimerParams[timer][TimerField::Mode]);
-}
-
 Byte MessageByte(int message, int position) {
     return position < kMessageLength ? gbytSoftMessageText[message][position] : kBlank;
 }

@@ -71,6 +71,27 @@ TEST_F(LiveRefresh, AScanThatChangedNothingRepaintsNothing) {
     EXPECT_EQ(OpenDialog(BlockKind::Counter)->findChild<QLabel*>("Label3")->text(), "00003");
 }
 
+TEST_F(LiveRefresh, EachDialogShowsTheOutputOfItsOwnBlock) {
+    struct OutputLabel {
+        BlockKind kind;
+        const char* name;
+    };
+    constexpr std::array<OutputLabel, 4> kOutputs{{{BlockKind::Timer, "Label6(2)"},
+                                                   {BlockKind::Counter, "Label2(3)"},
+                                                   {BlockKind::Analog, "Label4"},
+                                                   {BlockKind::TimeSwitch, "Label6"}}};
+    for (const OutputLabel& on : kOutputs) {
+        gintElementState.fill(0);
+        gintElementState[InfoOf(InfoOf(on.kind).element).stateBase] = 1;
+        ASSERT_TRUE(RefreshOpenParamDialogs());
+        for (const OutputLabel& shown : kOutputs) {
+            EXPECT_EQ(OpenDialog(shown.kind)->findChild<QLabel*>(shown.name)->text(),
+                      shown.kind == on.kind ? "Output: Active" : "Output: Not Active")
+                << shown.name << " with output of " << InfoOf(on.kind).prefix << "1 on";
+        }
+    }
+}
+
 TEST_F(LiveRefresh, OpeningAnOpenKindAgainReplacesItAndTheEndClosesEverything) {
     // The new dialog may well take the address of the one it replaces, so the old one is watched, not compared.
     const QPointer<BlockDialog> first = OpenDialog(BlockKind::Timer);

@@ -2,13 +2,14 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 
 #include "blocks/block_rows.h"
 #include "blocks/parameter_listing.h"
+#include "blocks/preset_text.h"
+#include "blocks/ui/comparison_lists.h"
 #include "blocks/ui/live_label.h"
 #include "blocks/ui/numeric_box.h"
 #include "core/run_state.h"
@@ -38,44 +39,27 @@ constexpr std::array<AnalogInput, kAnalogInputCount> kInputs{{
 }};
 constexpr int kReferenceItem = 0;  // of the second list; input k follows at k + 1
 
-QString FourDigits(int value) {
-    return QString("%1").arg(value, 4, 10, QChar(u'0'));
-}
-
 }  // namespace
 
 AnalogDialog::AnalogDialog(QWidget* parent) : BlockDialog(BlockKind::Analog, kNames, parent) {
     auto* selection = Captioned<QGroupBox>(Text::CompareSelection, "Frame1");
-    first_ = Named<QComboBox>("Combo1");
-    operator_ = Named<QComboBox>("Combo3");
-    second_ = Named<QComboBox>("Combo2");
-    second_->addItem("VREF");
-    for (const AnalogInput& input : kInputs) {
-        first_->addItem(input.item);
-        second_->addItem(input.item);
-    }
-    for (int op = 0; op < kOperatorCount; ++op) operator_->addItem(OperatorText(op));
-    auto* lists = new QGridLayout(selection);
-    const std::array<std::pair<Text, const char*>, 3> headings{
-        {{Text::F1Label, "Label7"}, {Text::OperatorLabel, "Label1"}, {Text::F2Label, "Label8"}}};
-    const std::array<QComboBox*, 3> combos{first_, operator_, second_};
-    for (int i = 0; i < 3; ++i) {
-        auto* heading = Captioned<QLabel>(headings[i].first, headings[i].second);
-        heading->setAlignment(Qt::AlignCenter);
-        heading->setBuddy(combos[i]);
-        IgnoreTypedCharacters(combos[i]);
-        lists->addWidget(heading, 0, i);
-        lists->addWidget(combos[i], 1, i);
-        connect(combos[i], &QComboBox::activated, this, [this, list = combos[i]] { ListChanged(list); });
+    QStringList inputs;
+    for (const AnalogInput& input : kInputs) inputs.append(input.item);
+    const ComparisonLists lists = AddComparisonLists(selection, {"Label7", "Label1", "Label8"}, inputs, "VREF");
+    first_ = lists.first;
+    operator_ = lists.op;
+    second_ = lists.second;
+    for (QComboBox* list : {first_, operator_, second_}) {
+        IgnoreTypedCharacters(list);
+        connect(list, &QComboBox::activated, this, [this, list] { ListChanged(list); });
     }
     referenceFrame_ = Captioned<QGroupBox>(Text::ReferenceCount, "Frame3");
     reference_ = Named<QLineEdit>("Text1", "0000");
     reference_->setAlignment(Qt::AlignRight);
     MakeNumericBox(reference_, 4);
     connect(reference_, &QLineEdit::textEdited, this, [this] {
-        MarkModified();
-        SetUpdateEnabled(true);
-        if (ValueOf(reference_->text()) > kLargestReference) reference_->setText(FourDigits(kLargestReference));
+        MarkEdited();
+        if (ValueOf(reference_->text()) > kLargestReference) reference_->setText(AnalogText(kLargestReference));
     });
     connect(reference_, &QLineEdit::editingFinished, this, &AnalogDialog::LimitReference);
     (new QVBoxLayout(referenceFrame_))->addWidget(reference_);
@@ -89,11 +73,7 @@ AnalogDialog::AnalogDialog(QWidget* parent) : BlockDialog(BlockKind::Analog, kNa
     auto* live = new QHBoxLayout;
     live->addWidget(output_, 1);
     for (int i = 0; i < 2; ++i) {
-        values_[i] = Named<QLabel>(Indexed("Label3", i));
-        values_[i]->setAlignment(Qt::AlignCenter);
-        values_[i]->setFrameShape(QFrame::Box);
-        values_[i]->setStyleSheet("QLabel { background: white; color: #1565C0; }");
-        values_[i]->setMinimumWidth(values_[i]->fontMetrics().horizontalAdvance("V8  Ext.C = 0000") + 16);
+        values_[i] = LiveValueBox(Indexed("Label3", i), "V8  Ext.C = 0000");
         live->addWidget(values_[i]);
     }
     Status()->addLayout(live);
@@ -101,7 +81,7 @@ AnalogDialog::AnalogDialog(QWidget* parent) : BlockDialog(BlockKind::Analog, kNa
 }
 
 void AnalogDialog::LimitReference() {
-    const QString text = FourDigits(std::min(static_cast<int>(ValueOf(reference_->text())), kLargestReference));
+    const QString text = AnalogText(std::min(static_cast<int>(ValueOf(reference_->text())), kLargestReference));
     if (reference_->text() != text) reference_->setText(text);
 }
 
@@ -125,14 +105,13 @@ void AnalogDialog::ListChanged(QComboBox* list) {
         SetUpdateEnabled(false);
         return;
     }
-    SetUpdateEnabled(true);
-    MarkModified();
+    MarkEdited();
     if (IsRunMode() && list == second_) reference_->setEnabled(toReference && !ChosenLocked());
 }
 
 void AnalogDialog::LoadFields(int block) {
     const AnalogSettings analog = ReadAnalog(gbytAnalogParams[block]);
-    reference_->setText(FourDigits(analog.reference));
+    reference_->setText(AnalogText(analog.reference));
     first_->setCurrentIndex(analog.first);
     operator_->setCurrentIndex(analog.op);
     second_->setCurrentIndex(analog.second ? *analog.second + 1 : kReferenceItem);
@@ -173,11 +152,10 @@ void AnalogDialog::SetUpRunMode(bool unlocked) {
 
 void AnalogDialog::RefreshLive() {
     const int input = std::clamp(first_->currentIndex(), 0, kAnalogInputCount - 1);
-    ShowIfChanged(values_[0], first_->currentText() + " = " + FourDigits(gintAnalogInputs[input]));
+    ShowIfChanged(values_[0], first_->currentText() + " = " + AnalogText(gintAnalogInputs[input]));
     const int second = second_->currentIndex();
     ShowIfChanged(values_[1], second == kReferenceItem
                                   ? "Vref = " + reference_->text()
-                                  : second_->currentText() + " = " + FourDigits(gintAnalogInputs[second - 1]));
-    const bool on = gintElementState[InfoOf(ElementKind::A).stateBase + Block()] == 1;
-    ShowIfChanged(output_, GetText(on ? Text::OutputActive : Text::OutputNotActive));
+                                  : second_->currentText() + " = " + AnalogText(gintAnalogInputs[second - 1]));
+    ShowOutputState(output_);
 }

@@ -13,8 +13,10 @@
 #include <QRadioButton>
 
 #include "blocks/block_events.h"
+#include "blocks/ui/live_label.h"
 #include "blocks/ui/numeric_box.h"
 #include "core/ladder_program.h"
+#include "core/run_state.h"
 #include "platform/code_page.h"
 #include "platform/user.h"
 #include "shell/run_flags.h"
@@ -141,12 +143,27 @@ int BlockDialog::Block() const {
     return std::clamp(CurrentBlock(kind_), 0, InfoOf(kind_).count - 1);
 }
 
+void BlockDialog::ShowOutputState(QLabel* label) const {
+    const bool on = gintElementState[InfoOf(InfoOf(kind_).element).stateBase + Block()] == 1;
+    ShowIfChanged(label, GetText(on ? Text::OutputActive : Text::OutputNotActive));
+}
+
+void BlockDialog::ShowInputState(QLabel* label, CoilFunction function, const InputTexts& texts) const {
+    const std::optional<bool> state = DrivenCoilState(InfoOf(kind_).element, function, Block());
+    ShowIfChanged(label, GetText(!state ? texts.unconnected : *state ? texts.active : texts.notActive));
+}
+
 bool BlockDialog::ChosenLocked() const {
     return yes_->isChecked();
 }
 
 void BlockDialog::MarkModified() {
     if (!loading_) modified_ = true;
+}
+
+void BlockDialog::MarkEdited() {
+    MarkModified();
+    SetUpdateEnabled(true);
 }
 
 void BlockDialog::SetUpdateEnabled(bool enabled) {

@@ -10,6 +10,7 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -28,6 +29,13 @@ struct FrameNames {
     const char* commentFrame;
     const char* comment;
     const char* status;
+};
+
+// What "Current status" says of an input that the ladder drives: no line drives it, it is on, it is off.
+struct InputTexts {
+    Text unconnected;
+    Text active;
+    Text notActive;
 };
 
 class BlockDialog : public QDialog {
@@ -72,9 +80,15 @@ protected:
     // Enables the fields that the run mode lets the user change.
     virtual void SetUpRunMode(bool unlocked) = 0;
 
+    // This scan's state of the block's output, and of the input that the block's coil with the function takes.
+    void ShowOutputState(QLabel* label) const;
+    void ShowInputState(QLabel* label, CoilFunction function, const InputTexts& texts) const;
+
     bool ChosenLocked() const;
     // A user's change of a field; the loader's writes do not count.
     void MarkModified();
+    // A user's change that can be saved as it stands: it marks the dialog modified and enables Update.
+    void MarkEdited();
     bool IsLoading() const { return loading_; }
     void SetUpdateEnabled(bool enabled);
     QPushButton* OkButton() const { return okButton_; }

@@ -2,7 +2,6 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +9,7 @@
 #include "blocks/block_rows.h"
 #include "blocks/parameter_listing.h"
 #include "blocks/preset_text.h"
+#include "blocks/ui/comparison_lists.h"
 #include "blocks/ui/live_label.h"
 #include "blocks/ui/numeric_box.h"
 #include "core/checker.h"
@@ -24,46 +24,23 @@ const FrameNames kNames{"compare_form", "Command1(0)", "Command1(1)", "Option1",
 
 constexpr int kConstantItem = 0;  // of the second list; counter m follows at m + 1
 
-QLabel* LiveLabel(const QString& name) {
-    auto* label = Named<QLabel>(name);
-    label->setAlignment(Qt::AlignCenter);
-    label->setFrameShape(QFrame::Box);
-    label->setStyleSheet("QLabel { background: white; color: #1565C0; }");
-    label->setMinimumWidth(label->fontMetrics().horizontalAdvance("AbsVsl :-  00000") + 16);
-    return label;
-}
-
 }  // namespace
 
 CompareDialog::CompareDialog(QWidget* parent) : BlockDialog(BlockKind::Compare, kNames, parent) {
     auto* selection = Captioned<QGroupBox>(Text::CompareSelection, "Frame3");
-    first_ = Named<QComboBox>("Combo1");
-    operator_ = Named<QComboBox>("Combo3");
-    second_ = Named<QComboBox>("Combo2");
-    second_->addItem("Abs.Value");
-    for (int counter = 1; counter <= kCounterCount; ++counter) {
-        first_->addItem(QString("C%1").arg(counter));
-        second_->addItem(QString("C%1").arg(counter));
-    }
-    for (int op = 0; op < kOperatorCount; ++op) operator_->addItem(OperatorText(op));
-    auto* lists = new QGridLayout(selection);
-    const std::array<Text, 3> headings{Text::F1Label, Text::OperatorLabel, Text::F2Label};
-    const std::array<QComboBox*, 3> combos{first_, operator_, second_};
-    for (int i = 0; i < 3; ++i) {
-        auto* heading = Captioned<QLabel>(headings[i], Indexed("Label2", i));
-        heading->setAlignment(Qt::AlignCenter);
-        heading->setBuddy(combos[i]);
-        lists->addWidget(heading, 0, i);
-        lists->addWidget(combos[i], 1, i);
-        connect(combos[i], &QComboBox::activated, this, &CompareDialog::ListChanged);
-    }
+    QStringList counters;
+    for (int counter = 1; counter <= kCounterCount; ++counter) counters.append(QString("C%1").arg(counter));
+    const ComparisonLists lists =
+        AddComparisonLists(selection, {"Label2(0)", "Label2(1)", "Label2(2)"}, counters, "Abs.Value");
+    first_ = lists.first;
+    operator_ = lists.op;
+    second_ = lists.second;
+    for (QComboBox* list : {first_, operator_, second_})
+        connect(list, &QComboBox::activated, this, &CompareDialog::ListChanged);
     constantFrame_ = Captioned<QGroupBox>(Text::ReferenceCount, "Frame4");
     constant_ = Named<QLineEdit>("Text2");
     MakeNumericBox(constant_, 5);
-    connect(constant_, &QLineEdit::textEdited, this, [this] {
-        MarkModified();
-        SetUpdateEnabled(true);
-    });
+    connect(constant_, &QLineEdit::textEdited, this, &CompareDialog::MarkEdited);
     connect(constant_, &QLineEdit::editingFinished, this, [this] {
         if (constant_->text().isEmpty()) constant_->setText("0");
     });
@@ -75,7 +52,7 @@ CompareDialog::CompareDialog(QWidget* parent) : BlockDialog(BlockKind::Compare, 
     Body()->addLayout(row);
 
     auto* live = new QHBoxLayout;
-    sides_ = {LiveLabel(Indexed("Label3", 0)), LiveLabel(Indexed("Label3", 1))};
+    for (int i = 0; i < 2; ++i) sides_[i] = LiveValueBox(Indexed("Label3", i), "AbsVsl :-  00000");
     live->addStretch();
     live->addWidget(sides_[0]);
     live->addStretch();
@@ -95,8 +72,7 @@ void CompareDialog::ListChanged() {
         SetUpdateEnabled(false);
         return;
     }
-    SetUpdateEnabled(true);
-    MarkModified();
+    MarkEdited();
 }
 
 void CompareDialog::LoadFields(int block) {

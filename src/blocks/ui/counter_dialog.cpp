@@ -23,15 +23,14 @@ const FrameNames kNames{"counter_form", "Command2", "Command1", "Option1(0)", "O
 struct CounterInput {
     CoilFunction function;
     Text caption;
-    Text unconnected;
-    Text active;
-    Text notActive;
+    InputTexts texts;
 };
 constexpr std::array<CounterInput, 3> kInputs{{
-    {CoilFunction::Count, Text::CountInput, Text::CountUnconnected, Text::CountActive, Text::CountNotActive},
-    {CoilFunction::Reset, Text::Reset, Text::ResetUnconnected, Text::ResetActive, Text::ResetNotActive},
-    {CoilFunction::Direction, Text::Direction, Text::DirectionUnconnected, Text::DirectionActiveDown,
-     Text::DirectionNotActiveUp},
+    {CoilFunction::Count, Text::CountInput, {Text::CountUnconnected, Text::CountActive, Text::CountNotActive}},
+    {CoilFunction::Reset, Text::Reset, {Text::ResetUnconnected, Text::ResetActive, Text::ResetNotActive}},
+    {CoilFunction::Direction,
+     Text::Direction,
+     {Text::DirectionUnconnected, Text::DirectionActiveDown, Text::DirectionNotActiveUp}},
 }};
 
 }  // namespace
@@ -48,10 +47,7 @@ CounterDialog::CounterDialog(QWidget* parent) : BlockDialog(BlockKind::Counter, 
     preset_ = Named<QLineEdit>("Text1");
     MakeNumericBox(preset_, 5);
     preset_->setFixedWidth(preset_->fontMetrics().horizontalAdvance("0000000") + 12);
-    connect(preset_, &QLineEdit::textEdited, this, [this] {
-        MarkModified();
-        SetUpdateEnabled(true);
-    });
+    connect(preset_, &QLineEdit::textEdited, this, &CounterDialog::MarkEdited);
     connect(preset_, &QLineEdit::editingFinished, this, &CounterDialog::NormalizePreset);
     (new QHBoxLayout(presetFrame))->addWidget(preset_);
     retentive_ = Captioned<QCheckBox>(Text::RetentiveOption, "chkRetentive");
@@ -117,13 +113,7 @@ void CounterDialog::SetUpRunMode(bool unlocked) {
 }
 
 void CounterDialog::RefreshLive() {
-    const int block = Block();
-    ShowIfChanged(count_, CountText(gsngCounterValue[block]));
-    const bool on = gintElementState[InfoOf(ElementKind::C).stateBase + block] == 1;
-    ShowIfChanged(states_[3], GetText(on ? Text::OutputActive : Text::OutputNotActive));
-    for (int i = 0; i < 3; ++i) {
-        const CounterInput& input = kInputs[i];
-        const std::optional<bool> state = DrivenCoilState(ElementKind::C, input.function, block);
-        ShowIfChanged(states_[i], GetText(!state ? input.unconnected : *state ? input.active : input.notActive));
-    }
+    ShowIfChanged(count_, CountText(gsngCounterValue[Block()]));
+    ShowOutputState(states_[3]);
+    for (int i = 0; i < 3; ++i) ShowInputState(states_[i], kInputs[i].function, kInputs[i].texts);
 }

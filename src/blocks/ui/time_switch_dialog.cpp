@@ -10,10 +10,8 @@
 #include <QPushButton>
 
 #include "blocks/preset_text.h"
-#include "blocks/ui/live_label.h"
 #include "blocks/ui/numeric_box.h"
 #include "blocks/ui/weekly_chart_view.h"
-#include "core/run_state.h"
 #include "platform/user.h"
 #include "shell/ui/controls.h"
 
@@ -57,10 +55,7 @@ TimeSwitchDialog::TimeSwitchDialog(QWidget* parent) : BlockDialog(BlockKind::Tim
         for (const Text day : kDayNames) list->addItem(GetText(day));
         list->setCurrentIndex(-1);
         IgnoreTypedCharacters(list);
-        connect(list, &QComboBox::activated, this, [this] {
-            MarkModified();
-            SetUpdateEnabled(true);
-        });
+        connect(list, &QComboBox::activated, this, &TimeSwitchDialog::MarkEdited);
     }
     auto* days = new QGridLayout;
     days->addWidget(Captioned<QLabel>(Text::WeekdaySettings), 0, 0, 1, 2);
@@ -178,6 +173,5 @@ void TimeSwitchDialog::SetUpRunMode(bool unlocked) {
 
 void TimeSwitchDialog::RefreshLive() {
     chart_->SetCursor(CursorAt(CurrentLocalTime()));
-    const bool on = gintElementState[InfoOf(ElementKind::TimeSwitch).stateBase + Block()] == 1;
-    ShowIfChanged(output_, GetText(on ? Text::OutputActive : Text::OutputNotActive));
+    ShowOutputState(output_);
 }

@@ -23,20 +23,8 @@ namespace {
 const FrameNames kNames{"timer_form", "Command3", "Command4", "Option1(0)", "Option1(1)",   "Frame1",
                         "Check1(2)",  "Combo1",   "Frame5",   "Text2",      "timer_running"};
 
-// Text when the coil is missing, on and off.
-struct InputTexts {
-    Text unconnected;
-    Text active;
-    Text notActive;
-};
 constexpr InputTexts kTriggerTexts{Text::TriggerUnconnected, Text::TriggerActive, Text::TriggerNotActive};
 constexpr InputTexts kResetTexts{Text::ResetUnconnected, Text::ResetActive, Text::ResetNotActive};
-
-QString InputText(CoilFunction function, int block, const InputTexts& texts) {
-    const std::optional<bool> input = DrivenCoilState(ElementKind::T, function, block);
-    if (!input) return GetText(texts.unconnected);
-    return GetText(*input ? texts.active : texts.notActive);
-}
 
 }  // namespace
 
@@ -221,12 +209,7 @@ void TimerDialog::RefreshLive() {
         onTime_->ShowTime(0, base1);
         offTime_->ShowTime(std::min(elapsed, gsngTimerPreset2[block]), base2);
     }
-    ShowTimerStates(block);
-}
-
-void TimerDialog::ShowTimerStates(int block) {
-    const bool on = gintElementState[InfoOf(ElementKind::T).stateBase + block] == 1;
-    ShowIfChanged(states_[2], GetText(on ? Text::OutputActive : Text::OutputNotActive));
-    ShowIfChanged(states_[0], InputText(CoilFunction::Trigger, block, kTriggerTexts));
-    ShowIfChanged(states_[1], InputText(CoilFunction::Reset, block, kResetTexts));
+    ShowOutputState(states_[2]);
+    ShowInputState(states_[0], CoilFunction::Trigger, kTriggerTexts);
+    ShowInputState(states_[1], CoilFunction::Reset, kResetTexts);
 }

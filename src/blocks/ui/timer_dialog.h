@@ -35,7 +35,6 @@ private:
     void ShowMode(int mode);
     void ModeChosen(int row);
     void EnableTimerUpdate();
-    void ShowTimerStates(int block);
     void SetFocusOrder();
 
     QWidget* modeFrame_;

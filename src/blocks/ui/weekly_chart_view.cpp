@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "blocks/preset_text.h"
 #include "shell/texts.h"
 
 namespace {
@@ -35,7 +36,7 @@ void PaintWeeklyChart(QPainter& painter, const WeekBars& bars, const std::option
     painter.setPen(kLineColour);
     for (int hour = 0; hour < 24; ++hour) {
         painter.drawText(InPixels(G::kRowLeft + G::kHourPitch * hour - 60, 240, 240, 252), Qt::AlignCenter,
-                         QString("%1").arg(hour, 2, 10, QChar(u'0')));
+                         TwoDigits(hour));
     }
     painter.drawText(InPixels(7080, 240, 1200, 252), Qt::AlignLeft | Qt::AlignVCenter, "( Hours )");
     for (int row = 0; row < 7; ++row) {
