@@ -1,4 +1,4 @@
-// What the block dialogs tell the parts above them. shell/app connects the signals.
+// What the block dialogs tell the parts above them. app/ connects the signals.
 #pragma once
 
 #include <QObject>

@@ -1,5 +1,5 @@
 // What the device rules tell the windows above them, and the progress of a file transfer as plain values that the
-// transfer dialog shows. shell/app connects the signals that windows of other folders answer.
+// transfer dialog shows. app/ connects the signals that windows of other folders answer.
 #pragma once
 
 #include <QObject>

@@ -14,7 +14,7 @@ enum class SaveResult {
     Failed,     // the user has been told why; name, path, lock and modified flag are as they were
 };
 
-// What the windows above the core do when a command has replaced the program. shell/app connects the signals.
+// What the windows above the core do when a command has replaced the program. app/ connects the signals.
 class FileEvents : public QObject {
     Q_OBJECT
 

@@ -1,4 +1,4 @@
-// What the program core tells the windows above it. shell/app connects the signals; they are direct, so a step that
+// What the program core tells the windows above it. app/ connects the signals; they are direct, so a step that
 // follows a signal sees what the windows made of it.
 #pragma once
 

@@ -47,7 +47,7 @@ void ComputeCounterPresets();
 
 double TimerPresetSeconds(const BlockRow<TimerField::Count>& row, int firstDigit, int timeBase);
 
-// What a running simulation tells the windows above it. shell/app connects the signals.
+// What a running simulation tells the windows above it. app/ connects the signals.
 class SimulationEvents : public QObject {
     Q_OBJECT
 

@@ -1,6 +1,6 @@
 // A run with the device as its inputs and outputs (Ctrl+F5): the program still runs on the PC, and each pass reads
 // the device's inputs and analog values, scans and writes the outputs back. The device services belong to the device
-// link, which stands above the simulation; shell/app hands them over in a RemoteIo.
+// link, which stands above the simulation; app/ hands them over in a RemoteIo.
 #pragma once
 
 #include <functional>

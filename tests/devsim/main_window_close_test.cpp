@@ -5,9 +5,9 @@
 #include <QPointer>
 #include <QShortcutEvent>
 
+#include "app/main_window.h"
 #include "devsim/simulator_command.h"
 #include "platform/files.h"
-#include "shell/app/main_window.h"
 #include "shell/texts.h"
 #include "shell/ui/commands.h"
 #include "simulator_fixture.h"

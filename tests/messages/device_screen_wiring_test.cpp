@@ -4,11 +4,11 @@
 
 #include <QAction>
 
+#include "app/main_window.h"
 #include "core/compiled_network.h"
 #include "core/run_state.h"
 #include "messages/message_scroll.h"
 #include "messages/ui/run_text_window.h"
-#include "shell/app/main_window.h"
 #include "shell/run_flags.h"
 #include "shell/texts.h"
 #include "shell/ui/commands.h"

@@ -1,5 +1,5 @@
 // Opening the block dialogs, refreshing the open ones after a scan and closing them all when a simulation ends. The
-// editor's properties command and the Parameters window open a dialog here; shell/app connects the rest.
+// editor's properties command and the Parameters window open a dialog here; app/ connects the rest.
 #pragma once
 
 #include <memory>

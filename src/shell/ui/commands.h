@@ -1,5 +1,5 @@
 // The commands of the main window. Each is one QAction that its menu item and its toolbar button share. Windows enable,
-// disable and check them; shell/app connects each to its operation.
+// disable and check them; app/ connects each to its operation.
 #pragma once
 
 #include <QAction>

@@ -1,14 +1,14 @@
-#include "shell/app/startup.h"
+#include "app/startup.h"
 
 #include <QLocale>
 #include <QStatusBar>
 
 #include <algorithm>
 
+#include "app/main_window.h"
+#include "app/splash_window.h"
 #include "core/file_commands.h"
 #include "core/ladder_program.h"
-#include "shell/app/main_window.h"
-#include "shell/app/splash_window.h"
 #include "shell/decimal_separator.h"
 #include "shell/run_flags.h"
 #include "shell/settings.h"

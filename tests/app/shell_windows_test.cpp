@@ -14,6 +14,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/about_box.h"
+#include "app/main_window.h"
+#include "app/splash_window.h"
 #include "core/checker.h"
 #include "core/error_list.h"
 #include "core/file_commands.h"
@@ -21,9 +24,6 @@
 #include "core/ui/error_list_window.h"
 #include "core/ui/model_dialog.h"
 #include "platform/folders.h"
-#include "shell/app/about_box.h"
-#include "shell/app/main_window.h"
-#include "shell/app/splash_window.h"
 #include "shell/settings.h"
 #include "shell/texts.h"
 #include "shell/ui/controls.h"

@@ -1,6 +1,6 @@
 // The simulation's commands and windows.
-#include "shell/app/main_window.h"
-#include "shell/app/wiring.h"
+#include "app/main_window.h"
+#include "app/wiring.h"
 #include "simulation/ui/simulation_windows.h"
 
 void ConnectSimulation(MainWindow& window) {

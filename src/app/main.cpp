@@ -4,11 +4,11 @@
 
 #include <cstdio>
 
+#include "app/main_window.h"
+#include "app/startup.h"
 #include "platform/termination.h"
 #include "platform/ui/desktop_user.h"
 #include "platform/user.h"
-#include "shell/app/main_window.h"
-#include "shell/app/startup.h"
 #include "shell/ui/program_style.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The main window: each command reaches its operation, the commands of later parts rest, the child windows are
 // arranged and toggled, F1 finds its topic, and the close asks, saves and stores the window's place.
-#include "shell/app/main_window.h"
+#include "app/main_window.h"
 
 #include <gtest/gtest.h>
 
@@ -14,21 +14,21 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "app/help_key.h"
+#include "app/status_panels.h"
 #include "comm/comm_dialogs.h"
 #include "core/error_list.h"
 #include "core/file_commands.h"
 #include "core/ladder_program.h"
 #include "core/program_events.h"
 #include "core/ui/error_list_window.h"
-#include "file_fixture.h"
 #include "platform/folders.h"
 #include "platform/user_settings.h"
-#include "shell/app/help_key.h"
-#include "shell/app/status_panels.h"
 #include "shell/run_flags.h"
 #include "shell/settings.h"
 #include "shell/texts.h"
 #include "shell/ui/commands.h"
+#include "support/file_fixture.h"
 #include "support/test_clock.h"
 
 namespace {

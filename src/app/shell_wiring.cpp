@@ -4,13 +4,13 @@
 #include <QProcess>
 #include <QToolBar>
 
+#include "app/about_box.h"
+#include "app/main_window.h"
+#include "app/wiring.h"
 #include "core/ui/error_list_window.h"
 #include "core/ui/model_dialog.h"
 #include "platform/folders.h"
 #include "platform/user.h"
-#include "shell/app/about_box.h"
-#include "shell/app/main_window.h"
-#include "shell/app/wiring.h"
 #include "shell/settings.h"
 #include "shell/ui/commands.h"
 

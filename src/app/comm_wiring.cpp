@@ -1,6 +1,8 @@
 // The device commands of the main window, and the device windows that the rules of comm open.
 #include <QAction>
 
+#include "app/main_window.h"
+#include "app/wiring.h"
 #include "blocks/ui/parameters_window.h"
 #include "comm/comm_events.h"
 #include "comm/device_clock.h"
@@ -12,8 +14,6 @@
 #include "core/file_commands.h"
 #include "core/program_events.h"
 #include "editor/ui/command_state.h"
-#include "shell/app/main_window.h"
-#include "shell/app/wiring.h"
 #include "shell/ui/commands.h"
 
 void ConnectComm(MainWindow& window) {

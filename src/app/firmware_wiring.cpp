@@ -1,8 +1,8 @@
 // File > Update Firmware: after the user's yes, the firmware update window, modal.
+#include "app/main_window.h"
+#include "app/wiring.h"
 #include "firmware/ui/update_firmware_window.h"
 #include "platform/user.h"
-#include "shell/app/main_window.h"
-#include "shell/app/wiring.h"
 #include "shell/texts.h"
 #include "shell/ui/commands.h"
 

@@ -1,4 +1,4 @@
-#include "shell/app/status_panels.h"
+#include "app/status_panels.h"
 
 #include <QLabel>
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "shell/app/help_key.h"
+#include "app/help_key.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "shell/app/splash_window.h"
+#include "app/splash_window.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QScreen>
 
-#include "shell/app/product_heading.h"
+#include "app/product_heading.h"
 #include "shell/texts.h"
 #include "shell/ui/artwork.h"
 #include "shell/ui/controls.h"

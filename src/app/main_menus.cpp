@@ -1,4 +1,4 @@
-#include "shell/app/main_menus.h"
+#include "app/main_menus.h"
 
 #include <QMainWindow>
 #include <QMenuBar>

@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QDockWidget>
 
+#include "app/main_window.h"
+#include "app/wiring.h"
 #include "comm/comm_dialogs.h"
 #include "core/file_commands.h"
-#include "shell/app/main_window.h"
-#include "shell/app/wiring.h"
 #include "shell/ui/commands.h"
 
 void ConnectFileCommands(MainWindow& window) {

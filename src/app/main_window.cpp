@@ -1,4 +1,4 @@
-#include "shell/app/main_window.h"
+#include "app/main_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -7,14 +7,14 @@
 #include <QMetaMethod>
 #include <QStatusBar>
 
+#include "app/help_key.h"
+#include "app/main_menus.h"
+#include "app/status_panels.h"
+#include "app/wiring.h"
 #include "core/file_commands.h"
 #include "core/ladder_program.h"
 #include "core/ui/error_list_window.h"
 #include "platform/user.h"
-#include "shell/app/help_key.h"
-#include "shell/app/main_menus.h"
-#include "shell/app/status_panels.h"
-#include "shell/app/wiring.h"
 #include "shell/ui/artwork.h"
 #include "shell/ui/commands.h"
 #include "shell/ui/controls.h"

@@ -9,9 +9,9 @@
 #include <QFileInfo>
 
 #include "core/device_image.h"
-#include "file_fixture.h"
 #include "platform/folders.h"
 #include "platform/lock_file.h"
+#include "support/file_fixture.h"
 
 namespace {
 

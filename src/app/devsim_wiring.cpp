@@ -1,8 +1,8 @@
 // Options > Device Simulator opens the emulated relay beside the main window. Closing the main window closes the
 // simulator first, so whatever was edited on the device is in the program before the save question is asked.
+#include "app/main_window.h"
+#include "app/wiring.h"
 #include "devsim/simulator_command.h"
-#include "shell/app/main_window.h"
-#include "shell/app/wiring.h"
 #include "shell/ui/commands.h"
 
 namespace {

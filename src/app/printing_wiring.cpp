@@ -1,9 +1,9 @@
 // The four printouts in the running program: File > Print and the toolbar's Print drop-down share the commands.
 #include <QAction>
 
+#include "app/main_window.h"
+#include "app/wiring.h"
 #include "printing/ui/printouts.h"
-#include "shell/app/main_window.h"
-#include "shell/app/wiring.h"
 #include "shell/ui/commands.h"
 
 void ConnectPrinting(MainWindow& window) {

@@ -1,4 +1,4 @@
-#include "shell/app/product_heading.h"
+#include "app/product_heading.h"
 
 #include <QLabel>
 

@@ -1,4 +1,4 @@
-#include "shell/app/about_box.h"
+#include "app/about_box.h"
 
 #include <QBoxLayout>
 #include <QDialogButtonBox>
@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 
-#include "shell/app/product_heading.h"
+#include "app/product_heading.h"
 #include "shell/texts.h"
 #include "shell/ui/artwork.h"
 #include "shell/ui/controls.h"

@@ -3,13 +3,13 @@
 // shows it, and in a simulation with the device the device's keys reach its key panel.
 #include <QPointer>
 
+#include "app/main_window.h"
+#include "app/wiring.h"
 #include "comm/comm_events.h"
 #include "core/element_kinds.h"
 #include "core/run_state.h"
 #include "editor/editor_view.h"
 #include "messages/ui/run_text_window.h"
-#include "shell/app/main_window.h"
-#include "shell/app/wiring.h"
 #include "shell/run_flags.h"
 #include "shell/ui/commands.h"
 

@@ -2,13 +2,13 @@
 // scan, the close at the end of a simulation and the embedded items of a timer that lost its off time.
 #include <QAction>
 
+#include "app/main_window.h"
+#include "app/wiring.h"
 #include "blocks/block_events.h"
 #include "blocks/ui/block_dialogs.h"
 #include "blocks/ui/parameters_window.h"
 #include "core/run_state.h"
 #include "messages/message_cells.h"
-#include "shell/app/main_window.h"
-#include "shell/app/wiring.h"
 #include "shell/run_flags.h"
 #include "shell/ui/commands.h"
 

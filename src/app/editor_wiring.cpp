@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QToolBar>
 
+#include "app/main_window.h"
+#include "app/wiring.h"
 #include "blocks/block_kind.h"
 #include "blocks/ui/block_dialogs.h"
 #include "core/file_commands.h"
@@ -16,8 +18,6 @@
 #include "editor/ui/find_window.h"
 #include "editor/ui/toolbox_window.h"
 #include "editor/undo_store.h"
-#include "shell/app/main_window.h"
-#include "shell/app/wiring.h"
 #include "shell/ui/commands.h"
 
 namespace {
