@@ -11,8 +11,11 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <ranges>
+
 #include "core/error_list.h"
 #include "editor/ui/cell_painter.h"
+#include "editor/ui/cell_pointers.h"
 #include "editor/ui/command_state.h"
 #include "editor/ui/toolbox_window.h"
 #include "editor_fixture.h"
@@ -96,6 +99,33 @@ TEST_F(EditorWindowTest, AClickRightAfterAScrollOnlyEndsTheSuppression) {
     Click(CellKind::Connection, 0, 0.5, 0.8);
     EXPECT_EQ(At(1, 2), kEmptyCell + Wire::Left + Wire::Right) << "no wire was toggled";
     EXPECT_FALSE(editor.IgnoresNextClick());
+}
+
+// The coil's element label is held back after a scroll as the contact's is, and its comment strip shows where a
+// double click opens the block's properties.
+TEST_F(EditorWindowTest, TheCoilLabelIsHeldBackAfterAScrollAndItsCommentShowsTheProperties) {
+    Load({Rung("I1").Coil("Q1"), Rung("T1").Coil("T1"), Rung("I3").Coil("Q3")});
+    RefreshLadderView(Check::Yes);
+    Select(CellKind::Contact, 0);
+    ScrollTo(1);
+    const QRect coil = editor.Grid()->CellRect({CellKind::Coil, 0});
+    const auto label = std::ranges::find_if(std::views::iota(coil.left(), coil.right()), [&](int x) {
+        const auto hit = editor.Grid()->HitAt(QPoint(x, coil.center().y()));
+        return hit && hit->zone == CellZone::Label;
+    });
+    ASSERT_NE(label, std::views::iota(coil.left(), coil.right()).end()) << "the coil has an element label";
+    const QPoint onLabel(*label, coil.center().y());
+    QTest::mouseClick(editor.Grid(), Qt::LeftButton, {}, onLabel);
+    EXPECT_FALSE(editor.IgnoresNextClick());
+    EXPECT_EQ(gintSelKind, CellKind::Contact) << "the click was held back";
+    QTest::mouseClick(editor.Grid(), Qt::LeftButton, {}, onLabel);
+    EXPECT_EQ(gintSelKind, CellKind::Coil);
+
+    const auto pointerAt = [&](CellKind kind, int slot) {
+        return PointerFor(editor.Grid()->HitAt(PointIn(kind, slot, 0.5, 0.95))).pixmap().toImage();
+    };
+    EXPECT_EQ(pointerAt(CellKind::Coil, 0), pointerAt(CellKind::Contact, 0)) << "the timer's properties";
+    EXPECT_NE(pointerAt(CellKind::Coil, 1), pointerAt(CellKind::Coil, 0)) << "an output has no properties";
 }
 
 TEST_F(EditorWindowTest, TheWheelMovesOneLineWhateverItsTurn) {
