@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -138,6 +139,11 @@ TEST_F(EditorWindowTest, TheWheelMovesOneLineWhateverItsTurn) {
     EXPECT_EQ(editor.findChild<QToolButton*>("Command2(9)")->text(), "250");
     ScrollTo(0);
     EXPECT_EQ(editor.findChild<QToolButton*>("Command2(0)")->text(), "01");
+
+    // Over the scroll bar of the lines too, one notch is one line.
+    QWheelEvent notch(QPointF(5, 5), QPointF(5, 5), {}, QPoint(0, -120), Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(editor.findChild<QScrollBar*>("VScroll1"), &notch);
+    EXPECT_EQ(gintTopLine, 1);
 }
 
 TEST_F(EditorWindowTest, LineCommentsTakeOnlyTheirCharactersTypedOrPasted) {

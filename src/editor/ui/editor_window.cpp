@@ -85,12 +85,14 @@ EditorWindow::EditorWindow(QWidget* parent)
     connect(lines_, &QScrollBar::valueChanged, this, [](int value) {
         if (value != gintTopLine) ScrollTo(value);
     });
+    lines_->installEventFilter(this);
 
     // The ladder keeps its drawn size at the top left; a wider or higher window shows white beside and below it.
     scroller_->setMaximumWidth(kLadderArea.width() + scroller_->verticalScrollBar()->sizeHint().width());
     scroller_->setMinimumHeight(kLadderArea.height() / 3);
     scroller_->setMaximumHeight(kLadderArea.height() + scroller_->horizontalScrollBar()->sizeHint().height());
     scroller_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    scroller_->viewport()->installEventFilter(this);
     lines_->setMinimumHeight(kLadderArea.height() / 3);
     lines_->setMaximumHeight(kLadderArea.height());
     auto* ladderRow = new QHBoxLayout;
@@ -236,9 +238,22 @@ void EditorWindow::DisableUntilOpened() {
 }
 
 void EditorWindow::wheelEvent(QWheelEvent* event) {
-    if (event->angleDelta().y() == 0) return;
-    ScrollTo(gintTopLine + (event->angleDelta().y() < 0 ? 1 : -1));
-    event->accept();
+    if (ScrollByWheel(*event)) event->accept();
+}
+
+bool EditorWindow::ScrollByWheel(const QWheelEvent& event) {
+    if (event.angleDelta().y() == 0) return false;
+    ScrollTo(gintTopLine + (event.angleDelta().y() < 0 ? 1 : -1));
+    return true;
+}
+
+// The scroll bars would move by several lines, or by pixels, a notch: over the ladder and its scroll bar alike the
+// wheel moves one line.
+bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Wheel && (watched == lines_ || watched == scroller_->viewport())) {
+        return ScrollByWheel(*static_cast<QWheelEvent*>(event));
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void EditorWindow::dragEnterEvent(QDragEnterEvent* event) {

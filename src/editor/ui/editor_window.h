@@ -58,6 +58,7 @@ signals:
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -65,6 +66,8 @@ protected:
 
 private:
     void BuildLineBar(QWidget* area);
+    // One line up or down for a turn of the wheel, whatever its size; false for a sideways turn.
+    static bool ScrollByWheel(const QWheelEvent& event);
     void ShowView();
     void OnCellPressed(const CellHit& hit, Qt::MouseButton button);
     void OnCellReleased(const CellHit& hit, Qt::MouseButton button);
