@@ -84,11 +84,12 @@ void ConnectEditor(MainWindow& window) {
         }
     });
 
-    // A program that New, Open or Device > PC put in place is shown from line 1, with its first contact selected.
+    // A program that New, Open or Device > PC put in place is shown from line 1, with its first contact selected and
+    // the keyboard in the ladder.
     const auto showNewProgram = [editor, toolbox] {
         ShowStartupProgram();
         toolbox->OpenToolBar();
-        editor->ContactClick(0, Qt::LeftButton);
+        editor->SelectFirstContact();
         UpdateUndoRedoCommands(true);
     };
     QObject::connect(&TheFileEvents(), &FileEvents::ProgramReplaced, editor, showNewProgram);

@@ -22,6 +22,7 @@
 #include "core/ladder_program.h"
 #include "core/program_events.h"
 #include "core/ui/error_list_window.h"
+#include "editor/editor_view.h"
 #include "platform/folders.h"
 #include "platform/user_settings.h"
 #include "shell/run_flags.h"
@@ -210,6 +211,33 @@ TEST_F(MainWindowTest, TheChildWindowsAreArrangedAroundTheEditor) {
     QApplication::processEvents();
     EXPECT_FALSE(window.ToolboxDock()->isVisible());
     EXPECT_GT(editor->width(), ladder.width()) << "the editor takes the room of the toolbox";
+}
+
+// The keys act on the first contact as soon as a program is shown, without a click in the ladder first.
+TEST_F(MainWindowTest, TheKeysReachTheLadderAtStartAndAfterNewAndOpen) {
+    TestClock clock;
+    const QString path = WriteProgram("fan.k47");
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const auto press = [](Qt::Key key) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, key);
+    };
+    press(Qt::Key_Right);
+    EXPECT_EQ(gintSelKind, CellKind::Contact);
+    EXPECT_EQ(gintSelSlot, 1) << "at start";
+
+    NewProgramCommand();
+    press(Qt::Key_Down);
+    EXPECT_EQ(gintSelSlot, 3) << "after New";
+
+    user.ChooseFile(path);
+    OpenLadderFile();
+    clock.Advance(750ms);  // the ladder is enabled again
+    EXPECT_EQ(gintLadderCells[0], 'I');
+    press(Qt::Key_Delete);
+    EXPECT_EQ(gintLadderCells[0], kEmptyCell) << "after Open";
 }
 
 TEST_F(MainWindowTest, F1OpensTheTopicOfTheMenuItemOrTheWindow) {

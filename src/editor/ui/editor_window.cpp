@@ -57,6 +57,8 @@ EditorWindow::EditorWindow(QWidget* parent)
     : QWidget(parent), scrollTimer_([this] { ignoreClick_ = false; }), openTimer_([this] {
           ladderArea_->setEnabled(true);
           openTimer_.Stop();
+          // The keyboard comes back to the ladder unless the user has put it elsewhere meanwhile.
+          if (focusOnOpen_ && window()->focusWidget() == focusWhileOpening_) grid_->setFocus();
       }) {
     gEditor = this;
     setObjectName("Form1");
@@ -233,8 +235,16 @@ void EditorWindow::LoadViewModeSetting() {
 }
 
 void EditorWindow::DisableUntilOpened() {
+    // The window's own focus, which it keeps also while a dialog of the Open is still in front of it.
+    focusOnOpen_ = window()->focusWidget() == grid_;
     ladderArea_->setEnabled(false);
+    focusWhileOpening_ = window()->focusWidget();
     openTimer_.StartRepeating(kReopenDelay);
+}
+
+void EditorWindow::SelectFirstContact() {
+    ContactClick(0, Qt::LeftButton);
+    grid_->setFocus();
 }
 
 void EditorWindow::wheelEvent(QWheelEvent* event) {

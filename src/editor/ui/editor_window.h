@@ -3,6 +3,7 @@
 // program file do there.
 #pragma once
 
+#include <QPointer>
 #include <QUrl>
 #include <QWidget>
 
@@ -30,6 +31,8 @@ public:
     void ContactClick(int slot, Qt::MouseButton button);
     void CoilClick(int slot, Qt::MouseButton button);
     void ClickCell(const VisibleCell& cell, Qt::MouseButton button);
+    // Selects the first contact of the top line and gives the ladder the keyboard, as for a program just shown.
+    void SelectFirstContact();
 
     // Enters the print-footer mode, or leaves it when it is on.
     void ShowFooter();
@@ -89,6 +92,8 @@ private:
     bool shownOnce_ = false;
     Timer scrollTimer_;
     Timer openTimer_;
+    bool focusOnOpen_ = false;
+    QPointer<QWidget> focusWhileOpening_;
 };
 
 // The one editor window, while it exists.
