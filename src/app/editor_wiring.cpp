@@ -56,6 +56,7 @@ void ConnectEditor(MainWindow& window) {
     auto* toolbox = new ToolboxWindow;
     window.PlaceEditor(editor);
     window.PlaceToolbox(toolbox);
+    QObject::connect(toolbox, &ToolboxWindow::DetailsToggled, &window, [&window] { window.FitToolbox(); });
 
     const auto on = [&window](Command command, auto operation) {
         QObject::connect(ActionOf(command), &QAction::triggered, &window, operation);

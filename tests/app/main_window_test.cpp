@@ -240,6 +240,30 @@ TEST_F(MainWindowTest, TheKeysReachTheLadderAtStartAndAfterNewAndOpen) {
     EXPECT_EQ(gintLadderCells[0], kEmptyCell) << "after Open";
 }
 
+// Collapsed by its arrow, the toolbox keeps only its bar of categories and the ladder gets the room back.
+TEST_F(MainWindowTest, TheCollapsedToolboxLeavesItsRoomToTheLadder) {
+    window.resize(1024, 768);
+    window.show();
+    QApplication::processEvents();
+    QWidget* editor = window.centralWidget();
+    QDockWidget* dock = window.ToolboxDock();
+    const int openWidth = dock->width();
+    const int editorWidth = editor->width();
+    auto* arrow = dock->findChild<QAction*>("Hide");
+    ASSERT_NE(arrow, nullptr) << "the toolbox opens with its details";
+
+    arrow->trigger();
+    QApplication::processEvents();
+    const int bar = dock->findChild<QToolBar*>("toolBarIOFunction")->width();
+    EXPECT_LE(dock->width(), bar + 12) << "only the bar of categories stays";
+    EXPECT_EQ(editor->width(), editorWidth + openWidth - dock->width());
+
+    dock->findChild<QAction*>("Show")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(dock->width(), openWidth) << "opened again, it takes its width back";
+    EXPECT_EQ(editor->width(), editorWidth);
+}
+
 TEST_F(MainWindowTest, F1OpensTheTopicOfTheMenuItemOrTheWindow) {
     window.show();
     window.ErrorList()->Grid()->setFocus();

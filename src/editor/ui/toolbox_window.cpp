@@ -260,6 +260,7 @@ void ToolboxWindow::ShowDetails(bool show) {
     details_->setObjectName(show ? "Hide" : "Show");
     details_->setIcon(ToolboxIcon(show ? "toolbox-hide" : "toolbox-show"));
     adjustSize();
+    emit DetailsToggled(show);
 }
 
 bool ToolboxWindow::DetailsShown() const {
