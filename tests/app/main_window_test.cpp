@@ -232,8 +232,16 @@ TEST_F(MainWindowTest, TheKeysReachTheLadderAtStartAndAfterNewAndOpen) {
     press(Qt::Key_Down);
     EXPECT_EQ(gintSelSlot, 3) << "after New";
 
+    // The file dialog is in front while the program is read; the main window is active again after it.
+    QWidget dialog;
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     user.ChooseFile(path);
     OpenLadderFile();
+    dialog.hide();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     clock.Advance(750ms);  // the ladder is enabled again
     EXPECT_EQ(gintLadderCells[0], 'I');
     press(Qt::Key_Delete);

@@ -1,5 +1,6 @@
 #include "editor/ui/editor_window.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
@@ -57,8 +58,9 @@ EditorWindow::EditorWindow(QWidget* parent)
     : QWidget(parent), scrollTimer_([this] { ignoreClick_ = false; }), openTimer_([this] {
           ladderArea_->setEnabled(true);
           openTimer_.Stop();
+          qApp->removeEventFilter(this);
           // The keyboard comes back to the ladder unless the user has put it elsewhere meanwhile.
-          if (focusOnOpen_ && window()->focusWidget() == focusWhileOpening_) grid_->setFocus();
+          if (focusOnOpen_ && !focusMovedByUser_) grid_->setFocus();
       }) {
     gEditor = this;
     setObjectName("Form1");
@@ -235,10 +237,12 @@ void EditorWindow::LoadViewModeSetting() {
 }
 
 void EditorWindow::DisableUntilOpened() {
-    // The window's own focus, which it keeps also while a dialog of the Open is still in front of it.
+    // The window's own focus, which it keeps also while a dialog of the Open is still in front of it. Disabling the
+    // ladder takes the focus away, and the window gives it to another control when it is active again.
     focusOnOpen_ = window()->focusWidget() == grid_;
+    focusMovedByUser_ = false;
+    qApp->installEventFilter(this);
     ladderArea_->setEnabled(false);
-    focusWhileOpening_ = window()->focusWidget();
     openTimer_.StartRepeating(kReopenDelay);
 }
 
@@ -257,11 +261,19 @@ bool EditorWindow::ScrollByWheel(const QWheelEvent& event) {
     return true;
 }
 
-// The scroll bars would move by several lines, or by pixels, a notch: over the ladder and its scroll bar alike the
-// wheel moves one line.
 bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The scroll bars would move by several lines, or by pixels, a notch: over the ladder and its scroll bar alike
+    // the wheel moves one line.
     if (event->type() == QEvent::Wheel && (watched == lines_ || watched == scroller_->viewport())) {
         return ScrollByWheel(*static_cast<QWheelEvent*>(event));
+    }
+    // Watched while the ladder waits after an Open: a click or Tab elsewhere keeps the keyboard where the user put it.
+    if (event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+            reason == Qt::ShortcutFocusReason) {
+            focusMovedByUser_ = true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -3,7 +3,6 @@
 // program file do there.
 #pragma once
 
-#include <QPointer>
 #include <QUrl>
 #include <QWidget>
 
@@ -93,7 +92,7 @@ private:
     Timer scrollTimer_;
     Timer openTimer_;
     bool focusOnOpen_ = false;
-    QPointer<QWidget> focusWhileOpening_;
+    bool focusMovedByUser_ = false;
 };
 
 // The one editor window, while it exists.
