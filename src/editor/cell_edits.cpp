@@ -44,7 +44,7 @@ void PlaceChosenElement() {
             if (!same) ClearUnusedOperandData();
             CellAt(index) = element;
             CellAt(index + 1) = operand;
-            AddWire(index + 2, Wire::Left);  // adds to the wires the connection already has
+            AddWire(index + 2, Wire::Left);  // the connection keeps its other wires
             if (index % kCellsPerLine != 0) WireToTheLeft(index - 1);
         } else if (gintSelKind == CellKind::Coil && IsCoilCode(element)) {
             RecordUndo();

@@ -94,10 +94,8 @@ CommentsWindow::CommentsWindow(QWidget* parent) : QDialog(parent), tabs_(Present
     auto* ok = Captioned<QPushButton>(Text::Ok, "OKButton");
     apply_ = Captioned<QPushButton>(Text::Apply, "ApplyButton");
     auto* cancel = Captioned<QPushButton>(Text::Cancel, "CancelButton");
-    // Enter answers OK wherever no comment is being typed, and only Esc cancels.
+    // Enter answers OK wherever no comment is being typed and no other button has the focus.
     ok->setDefault(true);
-    apply_->setAutoDefault(false);
-    cancel->setAutoDefault(false);
     apply_->setEnabled(false);
     connect(ok, &QPushButton::clicked, this, &CommentsWindow::OkPressed);
     connect(apply_, &QPushButton::clicked, this, &CommentsWindow::Apply);
