@@ -267,11 +267,11 @@ TEST(StatusPanelsTest, ShowTheModelAndTheTimeOfDay) {
     TestClock clock;
     RecordingUser user;
     MainWindow window;
-    EXPECT_EQ(window.Panels()->ModelText(), GetText(Text::DcModelName));
+    EXPECT_EQ(window.Panels()->ModelText(), "12-24 V DC - ZOR-M12DC");
     EXPECT_EQ(window.Panels()->TimeText(), "08:00");
     gintPlcModel = kAcModel;
     emit TheProgramEvents().ModelShown();
-    EXPECT_EQ(window.Panels()->ModelText(), GetText(Text::AcModelName));
+    EXPECT_EQ(window.Panels()->ModelText(), "110-240 V AC - ZOR-M11AC");
     gintPlcModel = kDcModel;
     clock.Advance(61s);
     EXPECT_EQ(window.findChild<QLabel*>("sbTime")->text(), "08:01");
