@@ -28,6 +28,7 @@
 #include "shell/settings.h"
 #include "shell/texts.h"
 #include "shell/ui/commands.h"
+#include "shell/window_place.h"
 #include "support/file_fixture.h"
 #include "support/test_clock.h"
 
@@ -256,11 +257,32 @@ TEST_F(MainWindowTest, ClosingDuringASimulationAsksFirst) {
     EXPECT_TRUE(QFile::exists(DataFile(kExitCopyName)));
 }
 
-TEST(MainWindowPlace, AFirstStartUsesTheDefaultPlace) {
+// The window restores to 800 x 600 pixels at 1000, 1000 twips: room for the editor, the toolbox and the error list.
+const QRect kDefaultPlace(1000 / 15, 1000 / 15, 800, 600);
+
+TEST(MainWindowPlace, AFirstStartOrAPlaceThatIsNoneUsesTheDefaultPlace) {
     TempHome home;
     RecordingUser user;
+    {
+        MainWindow window;
+        EXPECT_EQ(window.geometry(), kDefaultPlace);
+    }
+    // What a maximised window that was never restored once gave as its place.
+    for (const auto& [name, value] :
+         {std::pair{"MainLeft", 0}, {"MainTop", 0}, {"MainWidth", -15}, {"MainHeight", -15}}) {
+        WriteUserSetting("Settings", name, value);
+    }
     MainWindow window;
-    EXPECT_EQ(window.geometry(), QRect(1000 / 15, 1000 / 15, 6500 / 15, 6500 / 15));
+    EXPECT_EQ(window.geometry(), kDefaultPlace);
+}
+
+TEST(MainWindowPlace, OnlyARealPlaceIsStored) {
+    TempHome home;
+    SaveMainWindowPlace(QRect(120, 90, 700, 560));
+    for (const QRect& none : {QRect(), QRect(0, 0, -1, -1), QRect(30, 40, 0, 500)}) {
+        SaveMainWindowPlace(none);
+        EXPECT_EQ(LoadMainWindowPlace(), QRect(120, 90, 700, 560)) << none.width() << " x " << none.height();
+    }
 }
 
 TEST(StatusPanelsTest, ShowTheModelAndTheTimeOfDay) {

@@ -39,21 +39,37 @@ void FinishDialog(QDialog* dialog, const QString& objectName, HelpTopic topic) {
 
 namespace {
 
-// Fits a window to its screen each time it is shown, once its size is known.
+// Fits a window to its screen each time it is shown, once its size is known, and when it leaves the maximised state.
 class ScreenKeeper : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        // Once shown, the window has the place that Qt gives it, centred over its owner; only then is it fitted.
-        if (event->type() == QEvent::Show) {
-            auto* window = static_cast<QWidget*>(watched);
-            QMetaObject::invokeMethod(
-                window, [window] { ScaleFormToScreen(window); }, Qt::QueuedConnection);
+        auto* window = static_cast<QWidget*>(watched);
+        switch (event->type()) {
+            // Once shown, the window has the place that Qt gives it, centred over its owner; only then is it fitted.
+            case QEvent::Show: FitSoon(window); break;
+            // A window shown maximised gets its restored place from the window manager after the change of state.
+            case QEvent::WindowStateChange:
+                restoring_ = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMaximized &&
+                             !window->isMaximized() && !window->isMinimized();
+                break;
+            case QEvent::Resize:
+                if (std::exchange(restoring_, false)) FitSoon(window);
+                break;
+            default: break;
         }
         return false;
     }
+
+private:
+    static void FitSoon(QWidget* window) {
+        QMetaObject::invokeMethod(
+            window, [window] { ScaleFormToScreen(window); }, Qt::QueuedConnection);
+    }
+
+    bool restoring_ = false;
 };
 
 }  // namespace
