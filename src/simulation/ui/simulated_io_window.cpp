@@ -54,6 +54,7 @@ SimulatedIoWindow::SimulatedIoWindow(QWidget* owner)
 
     ShowModelAndModules();
     ShowState();
+    KeepOnScreen(this);
 }
 
 QWidget* SimulatedIoWindow::MakeRow(int row) {
