@@ -8,11 +8,13 @@
 #include <functional>
 #include <memory>
 
+#include "comm/device_services.h"
 #include "comm/modbus_link.h"
 #include "core/run_state.h"
 #include "relay/relay_link.h"
 #include "relay/stand_in_relay.h"
 #include "shell/run_flags.h"
+#include "shell/settings.h"
 #include "shell/ui/commands.h"
 #include "simulation/device_simulation.h"
 #include "simulation/simulated_io.h"
@@ -120,6 +122,39 @@ TEST_F(DeviceRun, AnalogValuesOutOfRangeEndTheRun) {
     EXPECT_FALSE(gblnSimRunning);
     EXPECT_GE(user.Messages().size(), 2u);
     EXPECT_EQ(gintAnalogInputs, (std::array<std::int16_t, kAnalogInputCount>{}));
+}
+
+// The gates of Ctrl+F5 in their order: the question about Run mode, the port, the model and family of the relay,
+// then the probe.
+TEST_F(DeviceRun, TheGatesRunInTheirOrder) {
+    Load({Rung("I1").Coil("Q1")});
+    gintCommPort = 99;  // no such port
+    PressCtrlF5();
+    ASSERT_EQ(user.Messages().size(), 2u) << user.Texts().join("\n").toStdString();
+    EXPECT_EQ(user.Messages()[0].buttons, Buttons::YesNo);
+    EXPECT_TRUE(relay->Requests().empty());
+
+    user.Clear();
+    gintCommPort = 1;
+    At(1s, [] { RequestSimulationStop(); });
+    PressCtrlF5();
+    ASSERT_GE(relay->Requests().size(), 2u);
+    EXPECT_EQ(relay->Requests()[0][1], 17);   // Report Slave ID: model and product code
+    EXPECT_EQ(relay->Requests()[1][1], 100);  // the probe's ping
+    EXPECT_TRUE(relay->Device().simulationMode);
+}
+
+TEST_F(DeviceRun, ARelayOfAnotherFamilyIsRefusedWithHelp) {
+    Load({Rung("I1").Coil("Q1")});
+    relay->Device().productCode = QStringLiteral("071200AC1");
+    PressCtrlF5();
+    ASSERT_EQ(user.Messages().size(), 2u) << user.Texts().join("\n").toStdString();
+    EXPECT_EQ(user.Messages()[1].text, kNotSupported);
+    EXPECT_EQ(user.Messages()[1].icon, Icon::Critical);
+    EXPECT_EQ(user.Messages()[1].help, HelpTopic::Compatibility);
+    EXPECT_EQ(relay->Requests().size(), 1u);  // nothing after the model check
+    EXPECT_FALSE(relay->Device().simulationMode);
+    EXPECT_FALSE(gblnSimRunning);
 }
 
 TEST_F(DeviceRun, AMissingExtensionModuleKeepsTheRunFromStarting) {
