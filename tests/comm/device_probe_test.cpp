@@ -161,6 +161,16 @@ TEST_F(Probe, LeavingTheDialogWithoutAButtonIsCancel) {
     EXPECT_TRUE(user.Messages().empty());
 }
 
+// A port that vanished after the port check: one report, no ping and no dialog.
+TEST_F(Probe, APortThatDoesNotOpenIsReportedOnce) {
+    qputenv("ZORSOFT_COM1", "/dev/zorsoft-pulled-cable");
+    EXPECT_FALSE(ReachDevice([] { return true; }));
+    qputenv("ZORSOFT_COM1", relay->PortPath().toLocal8Bit());
+    ASSERT_EQ(user.Messages().size(), 1u) << user.Texts().join("\n").toStdString();
+    EXPECT_TRUE(user.Texts()[0].contains("cannot be opened"));
+    EXPECT_EQ(dialogsShown, 0);
+}
+
 TEST_F(Probe, AnExceptionDuringTheProbeIsAnInvalidReply) {
     relay->Inject({.kind = FaultKind::Refuse, .reply = 1});
     EXPECT_FALSE(ReachDevice());

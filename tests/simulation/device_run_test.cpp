@@ -114,6 +114,44 @@ TEST_F(DeviceRun, ARelayThatStopsAnsweringEndsTheRunOnce) {
     EXPECT_EQ(user.Messages().size(), 2u) << user.Texts().join("\n").toStdString();  // the question, one failure
 }
 
+// A pulled USB cable takes its device file along: the next opening of the port fails. That is one report, the run
+// ends there, and no Stop goes to a port that failed. With a firmware level above 2 the opening that fails is the
+// error-flag read's.
+TEST_F(DeviceRun, APortThatDisappearsEndsTheRunWithOneReport) {
+    Load({Rung("I1").Coil("Q1")});
+    for (const std::uint8_t level : {0x12, 0x02}) {
+        user.Clear();
+        steps.clear();
+        relay->Device().firmwareLevel = level;
+        At(500ms, [] { qputenv("ZORSOFT_COM1", "/dev/zorsoft-pulled-cable"); });
+        At(60s, [] { RequestSimulationStop(); });
+        PressCtrlF5();
+        qputenv("ZORSOFT_COM1", relay->PortPath().toLocal8Bit());
+        EXPECT_FALSE(gblnSimRunning);
+        EXPECT_EQ(RunningIoWindow(), nullptr);
+        ASSERT_EQ(user.Messages().size(), 2u) << int{level} << user.Texts().join("\n").toStdString();
+        EXPECT_TRUE(user.Messages()[1].text.contains("cannot be opened")) << user.Messages()[1].text.toStdString();
+        EXPECT_FALSE(gblnCommFailed);
+    }
+}
+
+// The first error-flag read is a request like any other: when it fails, the run ends there, with its one report.
+TEST_F(DeviceRun, AFailedErrorFlagReadEndsTheRun) {
+    Load({Rung("I1").Coil("Q1")});
+    // Report Slave ID, the ping, the settings record's count and block, the hand-over, the firmware level: then the
+    // three attempts of the error-flag read go unanswered.
+    for (int reply = 7; reply <= 9; ++reply) relay->Inject({.kind = FaultKind::Drop, .reply = reply});
+    bool stillRunning = false;
+    At(30s, [&] {
+        stillRunning = gblnSimRunning;
+        RequestSimulationStop();
+    });
+    PressCtrlF5();
+    EXPECT_FALSE(stillRunning);
+    EXPECT_EQ(user.Texts(), (QStringList{user.Texts().value(0), kUnsuccessful}));
+    EXPECT_FALSE(StopWasSent());
+}
+
 TEST_F(DeviceRun, AnalogValuesOutOfRangeEndTheRun) {
     Load({Rung("I1").Coil("Q1")});
     At(200ms, [&] { relay->Device().SetInputRegister(65, 2000); });
