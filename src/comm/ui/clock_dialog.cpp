@@ -168,8 +168,9 @@ ClockDialog::ClockDialog(QWidget* parent) : QDialog(parent) {
     });
     connect(CmdSetDst, &QPushButton::clicked, this, [this] { RunOperation([this] { SetDst(); }); });
     connect(CmdReadDst, &QPushButton::clicked, this, [this] { RunOperation([this] { ReadDst(); }); });
+    // A read that ticks the box while its operation runs leaves the rules disabled until the operation has ended.
     connect(CheckDST, &QCheckBox::stateChanged, this,
-            [this] { EnableDstControls(CheckDST->checkState() == Qt::Checked); });
+            [this] { EnableDstControls(CheckDST->isEnabled() && CheckDST->checkState() == Qt::Checked); });
     connect(StopButton, &QPushButton::clicked, this, [] { StopDeviceExchange(); });
     connect(Command1, &QPushButton::clicked, this, [this] { PortSettingsDialog(this).exec(); });
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
