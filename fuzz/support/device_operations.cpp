@@ -60,8 +60,9 @@ void RunDeviceOperation(std::uint8_t operation) {
             break;
         case 9: {
             DstRules rules{};
+            QDateTime moment;
             OpenCommPort();
-            ReadDeviceClock();
+            ReadDeviceClock(moment);
             ReadDstRules(rules);
             break;
         }

@@ -50,26 +50,32 @@ bool IsClockDevice(const QString& productCode) {
     return productCode.startsWith(QStringLiteral("05"));
 }
 
-std::optional<QDateTime> ReadDeviceClock() {
+ClockRead ReadDeviceClock(QDateTime& moment) {
     const auto level = GetFirmwareLevel();
-    if (!level) return std::nullopt;
+    if (!level) return ClockRead::Failed;
+    std::optional<QDateTime> clock;
     if (*level > 0) {
         try {
             const auto registers = ReadHoldingRegisters(kClockRegister, kClockRegisterCount);
-            if (!registers) return std::nullopt;
+            if (!registers) return ClockRead::Failed;
             const auto& r = *registers;
-            return ClockOf(LowByte(r[0]), LowByte(r[1]), r[2], LowByte(r[3]), LowByte(r[4]), LowByte(r[5]));
+            clock = ClockOf(LowByte(r[0]), LowByte(r[1]), r[2], LowByte(r[3]), LowByte(r[4]), LowByte(r[5]));
+            if (!clock) return ClockRead::Invalid;
         } catch (const std::exception& fault) {
             // A short reply; the dialog's Read button must not take it past the event loop.
             ShowFailure(fault, Icon::Warning);
-            return std::nullopt;
+            return ClockRead::Failed;
         }
+    } else {
+        const auto date = ReadDeviceDateTime(DeviceFile::Date);
+        if (!date) return ClockRead::Failed;
+        const auto time = ReadDeviceDateTime(DeviceFile::Time);
+        if (!time) return ClockRead::Failed;
+        clock = ClockOf((*date)[0], (*date)[1], kCenturyStart + (*date)[2], (*time)[0], (*time)[1], (*time)[2]);
+        if (!clock) return ClockRead::Failed;
     }
-    const auto date = ReadDeviceDateTime(DeviceFile::Date);
-    if (!date) return std::nullopt;
-    const auto time = ReadDeviceDateTime(DeviceFile::Time);
-    if (!time) return std::nullopt;
-    return ClockOf((*date)[0], (*date)[1], kCenturyStart + (*date)[2], (*time)[0], (*time)[1], (*time)[2]);
+    moment = *clock;
+    return ClockRead::Done;
 }
 
 bool WriteDeviceClock(const QDateTime& moment) {

@@ -42,8 +42,11 @@ void ResetDstCache();
 // The device's product code must begin so for the clock.
 bool IsClockDevice(const QString& productCode);
 
-// Caller's port. The device's date and time, or nothing after a failure the user has been told about.
-std::optional<QDateTime> ReadDeviceClock();
+// Caller's port. Done puts the device's date and time into moment. Invalid: above level 0 the device answered with a
+// clock that was never set (or holds no real date), which the user has been told; setting it is what helps, so it is
+// no failed read. Failed: the read did not succeed, or a level-0 clock was impossible.
+enum class ClockRead { Done, Invalid, Failed };
+ClockRead ReadDeviceClock(QDateTime& moment);
 bool WriteDeviceClock(const QDateTime& moment);
 
 std::vector<std::uint16_t> DstRegisterValues(const DstRules& rules);

@@ -68,6 +68,27 @@ TEST_F(Clock, ImpossibleOrHalfDoneClocksAreFailures) {
     EXPECT_FALSE(user.Texts().contains(GetText(Text::DataWritten)));
 }
 
+// A relay whose clock was never set answers zeros: that is said once, and the first setting takes.
+TEST_F(Clock, AClockNeverSetIsSaidOnceAndTheFirstTransferSetsIt) {
+    ASSERT_GT(Device().firmwareLevel, 0);
+    ASSERT_EQ(Registers(288, 6), (std::vector<std::uint16_t>(6, 0)));
+    Click("cmdReadClock");
+    EXPECT_EQ(user.Texts(), QStringList{GetText(Text::InvalidDeviceClock)});
+
+    user.Clear();
+    const LocalTime now = CurrentLocalTime();
+    Click("cmdSetSystemClock");
+    EXPECT_EQ(user.Texts(), QStringList{GetText(Text::DataWritten)});
+    EXPECT_EQ(Registers(288, 3), (std::vector<std::uint16_t>{static_cast<std::uint16_t>(now.Date().day()),
+                                                             static_cast<std::uint16_t>(now.Date().month()),
+                                                             static_cast<std::uint16_t>(now.Date().year())}));
+
+    user.Clear();
+    Click("cmdReadClock");
+    EXPECT_EQ(user.Texts(), QStringList{GetText(Text::DataRead)});
+    EXPECT_EQ(Find<QDateEdit>("dtpDate")->date(), now.Date());
+}
+
 TEST_F(Clock, HigherLevelsUseTheRegisters) {
     Device().firmwareLevel = 0x12;
     Find<QDateEdit>("dtpDate")->setDate(QDate(2012, 7, 4));

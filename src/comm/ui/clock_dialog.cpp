@@ -235,12 +235,16 @@ bool ClockDialog::OpenForOperation(bool asksPassword) {
 
 void ClockDialog::ReadClock() {
     if (!ReachDevice() || !IsClockDeviceConnected() || !OpenForOperation(false)) return;
-    const auto moment = ReadDeviceClock();
-    if (moment) {
-        dtpDate->setDate(moment->date());
-        dtpTime->setTime(moment->time());
+    QDateTime moment;
+    switch (ReadDeviceClock(moment)) {
+        case ClockRead::Done:
+            dtpDate->setDate(moment.date());
+            dtpTime->setTime(moment.time());
+            Inform(Text::DataRead);
+            break;
+        case ClockRead::Invalid: break;  // told; "try again" would send the user round in a circle
+        case ClockRead::Failed: Inform(Text::UnableToReadData); break;
     }
-    Inform(moment ? Text::DataRead : Text::UnableToReadData);
 }
 
 void ClockDialog::SetClock() {
