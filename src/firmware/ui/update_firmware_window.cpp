@@ -187,6 +187,7 @@ void UpdateFirmwareWindow::BrowseBinFile_Click() {
     lblDateTime->setText(choice.dateTime);
     source_ = std::move(choice.source);
     startButton->setEnabled(source_.has_value());
+    if (source_) startButton->setFocus();  // the next step is Start
 }
 
 void UpdateFirmwareWindow::WriteHexFileButton_Click() {
