@@ -18,6 +18,7 @@
 #include "core/ladder_program.h"
 #include "core/run_state.h"
 #include "platform/code_page.h"
+#include "platform/ui/title_bar.h"
 #include "platform/user.h"
 #include "shell/run_flags.h"
 #include "shell/ui/artwork.h"
@@ -44,7 +45,7 @@ BlockDialog::BlockDialog(BlockKind kind, const FrameNames& names, QWidget* paren
     setObjectName(names.window);
     setWindowIcon(LoadIcon("zorsoft"));
     SetCaption(this, InfoOf(kind).caption);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    SetTitleBarOnly(this);
 
     auto* lockedFrame = Captioned<QGroupBox>(Text::Locked, names.lockedFrame);
     yes_ = Named<QRadioButton>(names.yes, "Yes");

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "platform/ui/title_bar.h"
 #include "platform/user.h"
 #include "shell/ui/artwork.h"
 #include "shell/ui/controls.h"
@@ -49,7 +50,7 @@ QStringList Numbers(const std::vector<int>& numbers) {
 EmbeddedDataDialog::EmbeddedDataDialog(QWidget* owner) : QDialog(owner) {
     SetCaption(this, Text::EmbeddedData);
     setWindowIcon(LoadIcon("zorsoft"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    SetTitleBarOnly(this);
     counters_ = NumberList("cmbCounterNo", Numbers(choice_.Counters()));
     timers_ = NumberList("cmbTimerNo", Numbers(choice_.Timers()));
     analogInputs_ = NumberList("cmbAnalogNo", choice_.AnalogInputs());

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 
+#include "platform/ui/title_bar.h"
 #include "shell/ui/controls.h"
 #include "shell/ui/windows.h"
 
@@ -23,7 +24,7 @@ QString PageCaption(int page) {
 
 PageChooser::PageChooser(int pageCount, QWidget* parent) : QDialog(parent), pageCount_(pageCount) {
     SetCaption(this, Text::PrintPages);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    SetTitleBarOnly(this);
     auto* frame = new QGroupBox;
     auto* grid = new QGridLayout(frame);
     for (int page = 0; page < kMostDetailPages; ++page) {
