@@ -11,6 +11,7 @@
 #include "devsim/device_simulator_window.h"
 #include "firmware/ui/update_firmware_window.h"
 #include "platform/ui/desktop_user.h"
+#include "shell/ui/language_dialog.h"
 #include "support/temp_home.h"
 
 namespace {
@@ -43,6 +44,10 @@ TEST(TitleBars, WindowsWithoutSizeButtonsNeverStayMinimised) {
     TimerDialog timer;
     timer.show();
     ExpectNeitherButtonNorMinimised(timer, "timer dialog");
+
+    LanguageDialog chooser;
+    chooser.show();
+    ExpectNeitherButtonNorMinimised(chooser, "language chooser");
 
     bool boxSeen = false;
     QTimer::singleShot(0, [&] {

@@ -18,7 +18,6 @@
 #include "core/ladder_program.h"
 #include "core/run_state.h"
 #include "platform/code_page.h"
-#include "platform/ui/title_bar.h"
 #include "platform/user.h"
 #include "shell/run_flags.h"
 #include "shell/ui/artwork.h"
@@ -45,7 +44,6 @@ BlockDialog::BlockDialog(BlockKind kind, const FrameNames& names, QWidget* paren
     setObjectName(names.window);
     setWindowIcon(LoadIcon("zorsoft"));
     SetCaption(this, InfoOf(kind).caption);
-    SetTitleBarOnly(this);
 
     auto* lockedFrame = Captioned<QGroupBox>(Text::Locked, names.lockedFrame);
     yes_ = Named<QRadioButton>(names.yes, "Yes");

@@ -13,7 +13,6 @@
 #include "blocks/ui/block_dialogs.h"
 #include "core/checker.h"
 #include "core/ladder_program.h"
-#include "platform/ui/title_bar.h"
 #include "shell/run_flags.h"
 #include "shell/ui/artwork.h"
 #include "shell/ui/commands.h"
@@ -93,7 +92,6 @@ ParametersWindow::ParametersWindow(QWidget* parent) : QDialog(parent) {
     gParametersWindow = this;
     setWindowIcon(LoadIcon("zorsoft"));
     SetCaption(this, Text::Parameters);
-    SetTitleBarOnly(this);
     tabs_ = Named<QTabWidget>("tabParameters");
     for (const GridInfo& info : kGrids) {
         auto* grid = Named<QTableWidget>(info.name, 0, static_cast<int>(info.widths.size()));

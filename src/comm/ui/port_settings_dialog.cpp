@@ -15,7 +15,6 @@
 #include "comm/modbus_link.h"
 #include "comm/port_check.h"
 #include "comm/serial_port.h"
-#include "platform/ui/title_bar.h"
 #include "platform/user.h"
 #include "shell/settings.h"
 #include "shell/ui/artwork.h"
@@ -39,7 +38,6 @@ QComboBox* ListOf(const QString& name, const std::array<std::string_view, Count>
 
 PortSettingsDialog::PortSettingsDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(GetText(Text::ComPortSettings));
-    SetTitleBarOnly(this);
 
     auto* heading = Captioned<QLabel>(Text::SelectPort, "lblHeading");
     optUSB = Captioned<QRadioButton>(Text::ConnectedToUsb, "optUSB");

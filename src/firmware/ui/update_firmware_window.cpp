@@ -20,7 +20,6 @@
 #include "firmware/bootloader_link.h"
 #include "firmware/firmware_choice.h"
 #include "firmware/ui/update_instructions.h"
-#include "platform/ui/title_bar.h"
 #include "platform/user.h"
 #include "shell/run_flags.h"
 #include "shell/ui/artwork.h"
@@ -52,7 +51,6 @@ QPushButton* PictureButton(Text caption, const QString& objectName, const QStrin
 
 UpdateFirmwareWindow::UpdateFirmwareWindow(QWidget* owner) : QDialog(owner) {
     SetCaption(this, Text::UpdateFirmware);
-    SetTitleBarOnly(this);
 
     lblNote = Named<QLabel>("lblNote");
     lblNote->setStyleSheet("color: #1E88E5; font-weight: bold;");

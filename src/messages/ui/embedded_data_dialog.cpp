@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "platform/ui/title_bar.h"
 #include "platform/user.h"
 #include "shell/ui/artwork.h"
 #include "shell/ui/controls.h"
@@ -50,7 +49,6 @@ QStringList Numbers(const std::vector<int>& numbers) {
 EmbeddedDataDialog::EmbeddedDataDialog(QWidget* owner) : QDialog(owner) {
     SetCaption(this, Text::EmbeddedData);
     setWindowIcon(LoadIcon("zorsoft"));
-    SetTitleBarOnly(this);
     counters_ = NumberList("cmbCounterNo", Numbers(choice_.Counters()));
     timers_ = NumberList("cmbTimerNo", Numbers(choice_.Timers()));
     analogInputs_ = NumberList("cmbAnalogNo", choice_.AnalogInputs());

@@ -6,7 +6,6 @@
 #include <QMainWindow>
 #include <QPushButton>
 
-#include "platform/ui/title_bar.h"
 #include "shell/ui/controls.h"
 #include "shell/ui/windows.h"
 
@@ -24,7 +23,6 @@ QString PageCaption(int page) {
 
 PageChooser::PageChooser(int pageCount, QWidget* parent) : QDialog(parent), pageCount_(pageCount) {
     SetCaption(this, Text::PrintPages);
-    SetTitleBarOnly(this);
     auto* frame = new QGroupBox;
     auto* grid = new QGridLayout(frame);
     for (int page = 0; page < kMostDetailPages; ++page) {
