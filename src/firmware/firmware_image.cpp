@@ -43,21 +43,6 @@ void DeleteFirmwareImage() {
     QFile::remove(FirmwareImagePath());
 }
 
-bool CheckFirmwareImage(const FirmwareFile& file, const FirmwareImage& image) {
-    return file.bytes.starts_with(kMakerTag) && std::ssize(image.bytes) > kImageStart && !image.recordCutOff &&
-           !image.badRecord;
-}
-
-std::array<std::uint8_t, 4> BlockCheckBytes(std::span<const char> data) {
-    const int sum = std::accumulate(data.begin(), data.end(), 5,
-                                    [](int total, char byte) { return total + static_cast<std::uint8_t>(byte); });
-    return {static_cast<std::uint8_t>(sum >> 8), static_cast<std::uint8_t>(sum & 0xFF), 0, 0};
-}
-
-std::span<const char> FirmwareBlock(const FirmwareFile& file, int block) {
-    return std::span(file.bytes).subspan(kBlockFileHeader + kBlockStride * block, kBlockData);
-}
-
 namespace {
 
 constexpr qint64 kBlockFileSize = kBlockFileHeader + kBlockStride * kBlockCount;
@@ -73,15 +58,37 @@ int FirstBadBlock(const FirmwareFile& file) {
     return -1;
 }
 
+// A file that holds all the blocks, the first of them with its check bytes right, is a block file, whatever its
+// bytes would seem to say when read as records: such a file never goes to a type-1 device.
+bool IsBlockFile(const FirmwareFile& file) {
+    return std::ssize(file.bytes) >= kBlockFileSize && FirstBadBlock(file) != 0;
+}
+
 }  // namespace
+
+bool CheckFirmwareImage(const FirmwareFile& file, const FirmwareImage& image) {
+    return file.bytes.starts_with(kMakerTag) && std::ssize(image.bytes) > kImageStart && !image.recordCutOff &&
+           !image.badRecord && !IsBlockFile(file);
+}
+
+std::array<std::uint8_t, 4> BlockCheckBytes(std::span<const char> data) {
+    const int sum = std::accumulate(data.begin(), data.end(), 5,
+                                    [](int total, char byte) { return total + static_cast<std::uint8_t>(byte); });
+    return {static_cast<std::uint8_t>(sum >> 8), static_cast<std::uint8_t>(sum & 0xFF), 0, 0};
+}
+
+std::span<const char> FirmwareBlock(const FirmwareFile& file, int block) {
+    return std::span(file.bytes).subspan(kBlockFileHeader + kBlockStride * block, kBlockData);
+}
 
 bool CheckFirmwareBlocks(const FirmwareFile& file) {
     return std::ssize(file.bytes) >= kBlockFileSize && FirstBadBlock(file) < 0;
 }
 
-// A file that holds all the blocks is taken for a block file; any other is judged by its records.
+// A file as long as a block file is judged by its blocks; any other by its records.
 FirmwareFault FindFirmwareFault(const FirmwareFile& file, const FirmwareImage& image) {
     if (CheckFirmwareImage(file, image) || CheckFirmwareBlocks(file)) return {};
+    if (IsBlockFile(file)) return {.kind = FirmwareFault::BadCheckBytes, .block = FirstBadBlock(file)};
     if (image.badRecord) return {.kind = FirmwareFault::BadRecord};
     if (std::ssize(file.bytes) >= kBlockFileSize)
         return {.kind = FirmwareFault::BadCheckBytes, .block = FirstBadBlock(file)};

@@ -132,6 +132,19 @@ TEST(FirmwareImage, UnfitType1FilesAreRefused) {
     }
 }
 
+// A block file may happen to read as whole records too; it still never counts as a type-1 image.
+TEST(FirmwareImage, ABlockFileIsNoType1ImageEvenWhenItsBytesReadAsRecords) {
+    for (int seed = 0; seed < 256; ++seed) {
+        const FirmwareFile file = Holding(Type2File(Type2Payload(static_cast<std::uint8_t>(seed))));
+        const FirmwareImage image = ExtractFirmwareImage(file);
+        if (image.recordCutOff || image.badRecord || std::ssize(image.bytes) <= kImageStart) continue;
+        EXPECT_FALSE(CheckFirmwareImage(file, image)) << seed;
+        EXPECT_TRUE(CheckFirmwareBlocks(file));
+        return;
+    }
+    FAIL() << "no block file of these reads as whole records";
+}
+
 TEST(FirmwareBlocks, CheckBytesAreFiveMoreThanTheSum) {
     EXPECT_EQ(BlockCheckBytes(std::string(128, '\0')), (std::array<std::uint8_t, 4>{0, 5, 0, 0}));
     EXPECT_EQ(BlockCheckBytes(std::string(128, '\xFF')), (std::array<std::uint8_t, 4>{0x7F, 0x85, 0, 0}));
