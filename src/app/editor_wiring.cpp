@@ -56,6 +56,7 @@ void ConnectEditor(MainWindow& window) {
     auto* toolbox = new ToolboxWindow;
     window.PlaceEditor(editor);
     window.PlaceToolbox(toolbox);
+    QObject::connect(toolbox, &ToolboxWindow::DetailsToggled, &window, [&window] { window.FitToolbox(); });
 
     const auto on = [&window](Command command, auto operation) {
         QObject::connect(ActionOf(command), &QAction::triggered, &window, operation);
@@ -84,11 +85,12 @@ void ConnectEditor(MainWindow& window) {
         }
     });
 
-    // A program that New, Open or Device > PC put in place is shown from line 1, with its first contact selected.
+    // A program that New, Open or Device > PC put in place is shown from line 1, with its first contact selected and
+    // the keyboard in the ladder.
     const auto showNewProgram = [editor, toolbox] {
         ShowStartupProgram();
         toolbox->OpenToolBar();
-        editor->ContactClick(0, Qt::LeftButton);
+        editor->SelectFirstContact();
         UpdateUndoRedoCommands(true);
     };
     QObject::connect(&TheFileEvents(), &FileEvents::ProgramReplaced, editor, showNewProgram);

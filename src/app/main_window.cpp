@@ -105,6 +105,14 @@ void MainWindow::PlaceToolbox(QWidget* toolbox) {
     toolboxDock_->setVisible(ActionOf(Command::ViewToolbox)->isChecked());
 }
 
+void MainWindow::FitToolbox() {
+    if (QWidget* toolbox = toolboxDock_->widget()) {
+        const int width = toolbox->sizeHint().width();
+        toolboxDock_->setMinimumWidth(width);
+        resizeDocks({toolboxDock_}, {width}, Qt::Horizontal);
+    }
+}
+
 void MainWindow::ShowTexts() {
     ApplyLanguage(this);
     setWindowTitle(MainWindowCaption());

@@ -19,6 +19,8 @@ public:
     // The editor window takes the middle; the toolbox is docked to its right, over the whole height.
     void PlaceEditor(QWidget* editor);
     void PlaceToolbox(QWidget* toolbox);
+    // The toolbox's dock takes the width that the toolbox now asks for; the editor gets the rest.
+    void FitToolbox();
 
     QDockWidget* ErrorDock() const { return errorDock_; }
     QDockWidget* ToolboxDock() const { return toolboxDock_; }

@@ -4,9 +4,8 @@
 #include <QLocale>
 #include <QStatusBar>
 
-#include "core/ladder_program.h"
 #include "core/program_events.h"
-#include "shell/texts.h"
+#include "editor/toolbox_model.h"
 #include "shell/ui/controls.h"
 
 StatusPanels::StatusPanels(QObject* parent)
@@ -28,7 +27,7 @@ void StatusPanels::AddTo(QStatusBar& bar) {
 }
 
 void StatusPanels::ShowModel() {
-    model_->setText(GetText(IsAcModel() ? Text::AcModelName : Text::DcModelName));
+    model_->setText(ModelInfoText());
 }
 
 void StatusPanels::ShowTime() {

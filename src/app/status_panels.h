@@ -16,7 +16,7 @@ public:
 
     void AddTo(QStatusBar& bar);
 
-    // The name of the program's base model, in the current language.
+    // The program's base model, its supply and its name, as the toolbox shows it.
     void ShowModel();
     // The date and time of now; then again at the start of the next minute.
     void ShowTime();

@@ -41,7 +41,7 @@ bool SendSimulationStart() {
 
 bool ReadDeviceErrorFlag() {
     try {
-        OpenCommPort();
+        if (!OpenCommPort()) return false;  // reported, and gblnCommFailed tells the run to end
         const auto reply = ReadSingleFrame(DeviceFile::ErrorFlag);
         CloseCommPort();
         return reply && ReplyByte(*reply, BlockFrame::Block) != 0;
@@ -105,7 +105,7 @@ QString FormatDeviceDate(int day, int month, int year, const QString& shortDateP
 
 std::optional<QByteArray> ReadDiscreteInputs(int start, int count, int byteCount) {
     try {
-        OpenCommPort();
+        if (!OpenCommPort()) return std::nullopt;
         QByteArray request = RequestFrame({gbytModbusId, 2, HighOf(start), LowOf(start), HighOf(count), LowOf(count)});
         QByteArray reply;
         if (!ModbusQuery(request, reply)) return std::nullopt;

@@ -197,7 +197,8 @@ bool IsFirmwareLevelAbove2() {
 }
 
 QString ReadDeviceInfo() {
-    if (OpenCommPort()) gblnCommAbort = false;
+    if (!OpenCommPort()) return {};  // reported; asking again would only say so twice
+    gblnCommAbort = false;
     QString code;
     try {
         const auto reply = ReadSingleFrame(DeviceFile::Information);

@@ -104,6 +104,8 @@ bool OpenCommPort() {
     } catch (const std::exception& fault) {
         TheSerialPort().Close();
         ShowFailure(fault, Icon::Warning);
+        // A port that does not open is a failed request the user has been told about, like one that timed out.
+        gblnCommFailed = true;
         return false;
     }
 }

@@ -45,7 +45,8 @@ inline const QString kUnsuccessful = QStringLiteral(
     "connected or the device may not be powered ON.\r\n\r\nPlease verify the proper connection and try again. "
     "\r\n\r\nPlease also verify the MODBUS ID settings.");
 
-// Opens the configured port (the USB flag cleared). A fault is shown as a warning.
+// Opens the configured port (the USB flag cleared). A fault is shown as a warning and sets gblnCommFailed, so the
+// operation ends without asking the port again.
 bool OpenCommPort();
 void CloseCommPort();
 

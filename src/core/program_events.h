@@ -10,6 +10,8 @@ class ProgramEvents : public QObject {
 signals:
     // The model or the modules changed: the toolbox and the status bar show them anew.
     void ModelShown();
+    // The user confirmed the model and modules: the toolbox starts again on the base unit's inputs.
+    void ModelChosen();
     // The program was emptied: the toolbox's comment boxes are cleared and the editor shows line 1.
     void ProgramCleared();
     // A check ran: the error list holds its rows, and the toolbox marks the used operands.

@@ -44,7 +44,7 @@ void PlaceChosenElement() {
             if (!same) ClearUnusedOperandData();
             CellAt(index) = element;
             CellAt(index + 1) = operand;
-            CellAt(index + 2) = kEmptyCell + Wire::Left;
+            AddWire(index + 2, Wire::Left);  // the connection keeps its other wires
             if (index % kCellsPerLine != 0) WireToTheLeft(index - 1);
         } else if (gintSelKind == CellKind::Coil && IsCoilCode(element)) {
             RecordUndo();

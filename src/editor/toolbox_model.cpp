@@ -138,3 +138,8 @@ QString ModelInfoText() {
 bool HasAnalogFunctions() {
     return IsDcModel();
 }
+
+bool ToolPageOffered() {
+    if (gintIOCategory == ToolCategory::AnalogFunctions && !HasAnalogFunctions()) return false;
+    return !InfoOf(gintIOCategory).byModule || gintIOModule == 0 || IsModuleFitted(gintIOModule - 1);
+}

@@ -73,3 +73,5 @@ QString ToolComment(int row);
 // The base model as the status bar shows it, and whether analog functions exist on it.
 QString ModelInfoText();
 bool HasAnalogFunctions();
+// Whether the base model and the fitted modules have the elements of the page that the toolbox shows.
+bool ToolPageOffered();

@@ -6,7 +6,9 @@ namespace {
 
 constexpr auto kSection = "Settings";
 constexpr int kDefaultOffsetTwips = 1000;
-constexpr int kDefaultSizeTwips = 6500;
+// Room for ten ladder lines, the toolbox beside them and a few rows of the error list.
+constexpr int kDefaultWidthTwips = 12000;
+constexpr int kDefaultHeightTwips = 9000;
 
 int ReadPixels(const char* name, int defaultTwips) {
     return ReadUserSetting(kSection, name, defaultTwips) / kTwipsPerPixel;
@@ -16,14 +18,23 @@ void WritePixels(const char* name, int pixels) {
     WriteUserSetting(kSection, name, pixels * kTwipsPerPixel);
 }
 
+// A window that was maximised from its start may give an empty size as its restored place.
+bool IsPlace(const QRect& place) {
+    return place.width() > 0 && place.height() > 0;
+}
+
 }  // namespace
 
 QRect LoadMainWindowPlace() {
-    return {ReadPixels("MainLeft", kDefaultOffsetTwips), ReadPixels("MainTop", kDefaultOffsetTwips),
-            ReadPixels("MainWidth", kDefaultSizeTwips), ReadPixels("MainHeight", kDefaultSizeTwips)};
+    const QRect stored(ReadPixels("MainLeft", kDefaultOffsetTwips), ReadPixels("MainTop", kDefaultOffsetTwips),
+                       ReadPixels("MainWidth", kDefaultWidthTwips), ReadPixels("MainHeight", kDefaultHeightTwips));
+    if (IsPlace(stored)) return stored;
+    const int offset = kDefaultOffsetTwips / kTwipsPerPixel;
+    return {offset, offset, kDefaultWidthTwips / kTwipsPerPixel, kDefaultHeightTwips / kTwipsPerPixel};
 }
 
 void SaveMainWindowPlace(const QRect& place) {
+    if (!IsPlace(place)) return;
     WritePixels("MainLeft", place.left());
     WritePixels("MainTop", place.top());
     WritePixels("MainWidth", place.width());

@@ -51,12 +51,14 @@ bool RunDevicePass(const RemoteIo& device, bool watchesErrors) {
 void RunWithDevice(const RemoteIo& device) {
     if (!device.checkExtModules() || !PrepareSimulation() || !device.enterSimulationMode()) return;
     handedOver = &device;
+    // A request that fails has told the user, and the run ends at that step.
     const bool watchesErrors = device.watchesErrorFlag();
+    if (device.lastRequestFailed()) return;
     if (watchesErrors && device.readErrorFlag()) {
         ReportDeviceError();
         return;
     }
-    if (!device.openPort()) return;
+    if (device.lastRequestFailed() || !device.openPort()) return;
     while (gblnSimRunning) {
         PumpMessages(kLongestPassSleep);
         if (!gblnSimRunning || !RunDevicePass(device, watchesErrors)) break;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QDockWidget>
@@ -22,12 +23,14 @@
 #include "core/ladder_program.h"
 #include "core/program_events.h"
 #include "core/ui/error_list_window.h"
+#include "editor/editor_view.h"
 #include "platform/folders.h"
 #include "platform/user_settings.h"
 #include "shell/run_flags.h"
 #include "shell/settings.h"
 #include "shell/texts.h"
 #include "shell/ui/commands.h"
+#include "shell/window_place.h"
 #include "support/file_fixture.h"
 #include "support/test_clock.h"
 
@@ -212,6 +215,65 @@ TEST_F(MainWindowTest, TheChildWindowsAreArrangedAroundTheEditor) {
     EXPECT_GT(editor->width(), ladder.width()) << "the editor takes the room of the toolbox";
 }
 
+// The keys act on the first contact as soon as a program is shown, without a click in the ladder first.
+TEST_F(MainWindowTest, TheKeysReachTheLadderAtStartAndAfterNewAndOpen) {
+    TestClock clock;
+    const QString path = WriteProgram("fan.k47");
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const auto press = [](Qt::Key key) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, key);
+    };
+    press(Qt::Key_Right);
+    EXPECT_EQ(gintSelKind, CellKind::Contact);
+    EXPECT_EQ(gintSelSlot, 1) << "at start";
+
+    NewProgramCommand();
+    press(Qt::Key_Down);
+    EXPECT_EQ(gintSelSlot, 3) << "after New";
+
+    // The file dialog is in front while the program is read; the main window is active again after it.
+    QWidget dialog;
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    user.ChooseFile(path);
+    OpenLadderFile();
+    dialog.hide();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    clock.Advance(750ms);  // the ladder is enabled again
+    EXPECT_EQ(gintLadderCells[0], 'I');
+    press(Qt::Key_Delete);
+    EXPECT_EQ(gintLadderCells[0], kEmptyCell) << "after Open";
+}
+
+// Collapsed by its arrow, the toolbox keeps only its bar of categories and the ladder gets the room back.
+TEST_F(MainWindowTest, TheCollapsedToolboxLeavesItsRoomToTheLadder) {
+    window.resize(1024, 768);
+    window.show();
+    QApplication::processEvents();
+    QWidget* editor = window.centralWidget();
+    QDockWidget* dock = window.ToolboxDock();
+    const int openWidth = dock->width();
+    const int editorWidth = editor->width();
+    auto* arrow = dock->findChild<QAction*>("Hide");
+    ASSERT_NE(arrow, nullptr) << "the toolbox opens with its details";
+
+    arrow->trigger();
+    QApplication::processEvents();
+    const int bar = dock->findChild<QToolBar*>("toolBarIOFunction")->width();
+    EXPECT_LE(dock->width(), bar + 12) << "only the bar of categories stays";
+    EXPECT_EQ(editor->width(), editorWidth + openWidth - dock->width());
+
+    dock->findChild<QAction*>("Show")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(dock->width(), openWidth) << "opened again, it takes its width back";
+    EXPECT_EQ(editor->width(), editorWidth);
+}
+
 TEST_F(MainWindowTest, F1OpensTheTopicOfTheMenuItemOrTheWindow) {
     window.show();
     window.ErrorList()->Grid()->setFocus();
@@ -256,25 +318,93 @@ TEST_F(MainWindowTest, ClosingDuringASimulationAsksFirst) {
     EXPECT_TRUE(QFile::exists(DataFile(kExitCopyName)));
 }
 
-TEST(MainWindowPlace, AFirstStartUsesTheDefaultPlace) {
+// The window restores to 800 x 600 pixels at 1000, 1000 twips: room for the editor, the toolbox and the error list.
+const QRect kDefaultPlace(1000 / 15, 1000 / 15, 800, 600);
+
+TEST(MainWindowPlace, AFirstStartOrAPlaceThatIsNoneUsesTheDefaultPlace) {
     TempHome home;
     RecordingUser user;
+    {
+        MainWindow window;
+        EXPECT_EQ(window.geometry(), kDefaultPlace);
+    }
+    // What a maximised window that was never restored once gave as its place.
+    for (const auto& [name, value] :
+         {std::pair{"MainLeft", 0}, {"MainTop", 0}, {"MainWidth", -15}, {"MainHeight", -15}}) {
+        WriteUserSetting("Settings", name, value);
+    }
     MainWindow window;
-    EXPECT_EQ(window.geometry(), QRect(1000 / 15, 1000 / 15, 6500 / 15, 6500 / 15));
+    EXPECT_EQ(window.geometry(), kDefaultPlace);
+}
+
+TEST(MainWindowPlace, OnlyARealPlaceIsStored) {
+    TempHome home;
+    SaveMainWindowPlace(QRect(120, 90, 700, 560));
+    for (const QRect& none : {QRect(), QRect(0, 0, -1, -1), QRect(30, 40, 0, 500)}) {
+        SaveMainWindowPlace(none);
+        EXPECT_EQ(LoadMainWindowPlace(), QRect(120, 90, 700, 560)) << none.width() << " x " << none.height();
+    }
 }
 
 TEST(StatusPanelsTest, ShowTheModelAndTheTimeOfDay) {
     TestClock clock;
     RecordingUser user;
     MainWindow window;
-    EXPECT_EQ(window.Panels()->ModelText(), GetText(Text::DcModelName));
+    EXPECT_EQ(window.Panels()->ModelText(), "12-24 V DC - ZOR-M12DC");
     EXPECT_EQ(window.Panels()->TimeText(), "08:00");
     gintPlcModel = kAcModel;
     emit TheProgramEvents().ModelShown();
-    EXPECT_EQ(window.Panels()->ModelText(), GetText(Text::AcModelName));
+    EXPECT_EQ(window.Panels()->ModelText(), "110-240 V AC - ZOR-M11AC");
     gintPlcModel = kDcModel;
     clock.Advance(61s);
     EXPECT_EQ(window.findChild<QLabel*>("sbTime")->text(), "08:01");
+}
+
+// Configuration > PLC Model, answered with the base unit's row (1 AC, 2 DC) and the box of extension A.
+void ChooseModel(int row, bool moduleA) {
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog || dialog->objectName() != "config_form") return;
+        dialog->findChild<QTableWidget*>("gd1")->setCurrentCell(row, 1);
+        dialog->findChild<QAbstractButton*>("Check1(0)")->setChecked(moduleA);
+        dialog->findChild<QAbstractButton*>("Command1")->click();
+    });
+    watch.start(5);
+    ActionOf(Command::ConfigModel)->trigger();
+}
+
+TEST_F(MainWindowTest, AModelChangeTakesTheToolboxBackToTheBaseUnitsInputs) {
+    QWidget* toolbox = window.ToolboxDock()->widget();
+    const auto firstRow = [toolbox] { return toolbox->findChild<QLabel*>("lblElement(0)")->text(); };
+    const auto pressed = [toolbox](const char* key) { return toolbox->findChild<QAction*>(key)->isChecked(); };
+
+    // From the DC unit's analog functions to the AC unit, which has none.
+    toolbox->findChild<QAction*>("Analog Functions")->trigger();
+    ASSERT_EQ(firstRow(), "A-1");
+    ChooseModel(1, false);
+    EXPECT_TRUE(pressed("Inputs"));
+    EXPECT_EQ(firstRow(), "I-1");
+    EXPECT_FALSE(toolbox->findChild<QAction*>("Analog Functions")->isEnabled());
+
+    // From the inputs of extension A to a unit without it.
+    ChooseModel(2, true);
+    toolbox->findChild<QAbstractButton*>("Picture5(1)")->click();
+    ASSERT_EQ(firstRow(), "J-1");
+    ChooseModel(2, false);
+    EXPECT_EQ(firstRow(), "I-1");
+    EXPECT_TRUE(toolbox->findChild<QAbstractButton*>("Picture5(0)")->isChecked());
+    EXPECT_FALSE(toolbox->findChild<QAbstractButton*>("Picture5(1)")->isVisibleTo(toolbox));
+
+    // The device simulator hands back a program whose modules lack extension A; a timer page stays as it is.
+    ChooseModel(2, true);
+    toolbox->findChild<QAbstractButton*>("Picture5(1)")->click();
+    gintExtModules[0] = 0;
+    emit TheProgramEvents().ModelShown();
+    EXPECT_EQ(firstRow(), "I-1");
+    toolbox->findChild<QAction*>("Timers")->trigger();
+    emit TheProgramEvents().ModelShown();
+    EXPECT_EQ(firstRow(), "T-1");
 }
 
 TEST_F(MainWindowTest, DeviceToPcSavesAndStartsOverThroughTheFileCommands) {

@@ -193,6 +193,16 @@ TEST_F(ShellWindows, AWindowLargerThanTheScreenIsFittedToIt) {
         EXPECT_TRUE(free.contains(window.frameGeometry())) << place.x() << "," << place.y();
         window.hide();
     }
+    // A window shown maximised is fitted when the user restores it.
+    QWidget maximised;
+    maximised.setGeometry(QRect(free.topLeft() + QPoint(66, 66), free.size()));
+    KeepOnScreen(&maximised);
+    maximised.showMaximized();
+    QApplication::processEvents();
+    maximised.showNormal();
+    QApplication::processEvents();  // the restored place
+    QApplication::processEvents();  // the fit that follows it
+    EXPECT_TRUE(free.contains(maximised.frameGeometry()));
 }
 
 // Every caption of a window in the language: a text, not a number, and wide enough for itself.

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimeEdit>
 
 #include "relay_fixture.h"
@@ -105,6 +106,46 @@ TEST_F(Clock, ADeviceOfAnotherFamilyIsRefused) {
     Click("cmdReadClock");
     ASSERT_EQ(user.Messages().size(), 1u);
     EXPECT_EQ(user.Messages()[0].help, HelpTopic::Compatibility);
+}
+
+// A click ticks or clears the box, also from the grey state that a read or the dialog's memory can give it.
+TEST_F(Clock, AClickTicksOrClearsTheDaylightSavingBox) {
+    Device().firmwareLevel = 0x12;
+    auto* box = Find<QCheckBox>("CheckDST");
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_EQ(box->checkState(), Qt::Checked);
+    EXPECT_TRUE(Find<QComboBox>(Indexed("ComDSTDay", 0))->isEnabled());
+    Click("CmdSetDst");
+    EXPECT_EQ(Device().HoldingRegister(294), 1);
+
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_EQ(box->checkState(), Qt::Unchecked);
+    EXPECT_FALSE(Find<QComboBox>(Indexed("ComDSTDay", 0))->isEnabled());
+
+    Device().SetHoldingRegister(294, 2);
+    Click("CmdReadDst");
+    ASSERT_EQ(box->checkState(), Qt::PartiallyChecked);
+    EXPECT_FALSE(Find<QComboBox>(Indexed("ComDSTDay", 0))->isEnabled());
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_EQ(box->checkState(), Qt::Checked);
+}
+
+TEST_F(Clock, RulesReadFromTheDeviceFillTheControls) {
+    Device().firmwareLevel = 0x12;
+    const std::array<std::uint16_t, 13> rules{1, 4, 0, 2, 2, 0, 4, 0, 9, 3, 0, 1, 30};
+    for (int i = 0; i < 13; ++i) Device().SetHoldingRegister(294 + i, rules[i]);
+    Click("CmdReadDst");
+    EXPECT_EQ(user.Texts().back(), GetText(Text::DataRead));
+    EXPECT_EQ(Find<QCheckBox>("CheckDST")->checkState(), Qt::Checked);
+    EXPECT_TRUE(Find<QComboBox>(Indexed("ComDSTDay", 5))->isEnabled());
+    EXPECT_EQ(Find<QComboBox>(Indexed("ComDSTDay", 5))->currentIndex(), 9);
+    EXPECT_EQ(Find<QTimeEdit>(Indexed("DSTSelectByDay_Time", 1))->time(), QTime(3, 0));
+    EXPECT_EQ(Find<QComboBox>("cmbDSTOffMin")->currentText(), "30");
+
+    // Written back unchanged: the rules stay on.
+    for (int i = 0; i < 13; ++i) Device().SetHoldingRegister(294 + i, 0);
+    Click("CmdSetDst");
+    EXPECT_EQ(Registers(294, 13), std::vector<std::uint16_t>(rules.begin(), rules.end()));
 }
 
 TEST_F(Clock, TheRulesOutliveTheDialog) {

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -27,17 +28,22 @@ protected:
         };
     }
 
-    // Presses a button of the communication-error dialog once it is open, when the condition holds.
-    void PressWhenOpen(
-        const char* button, std::function<bool()> when = [] { return true; }) {
+    // Acts on the communication-error dialog once it is open, when the condition holds.
+    void DoWhenOpen(
+        std::function<void(QWidget* dialog)> action, std::function<bool()> when = [] { return true; }) {
         auto* watch = new QTimer;
-        QObject::connect(watch, &QTimer::timeout, [watch, button, when = std::move(when)] {
+        QObject::connect(watch, &QTimer::timeout, [watch, action = std::move(action), when = std::move(when)] {
             QWidget* dialog = QApplication::activeModalWidget();
             if (!dialog || dialog->objectName() != "frmCommunicationErrorMsg" || !when()) return;
             watch->deleteLater();
-            dialog->findChild<QPushButton*>(button)->click();
+            action(dialog);
         });
         watch->start(0);
+    }
+
+    void PressWhenOpen(
+        const char* button, std::function<bool()> when = [] { return true; }) {
+        DoWhenOpen([button](QWidget* dialog) { dialog->findChild<QPushButton*>(button)->click(); }, std::move(when));
     }
 
     std::vector<int> AddressesAsked() const {
@@ -127,6 +133,42 @@ TEST_F(Probe, TryAgainChecksThePortAndProbesAgain) {
     EXPECT_EQ(dialogsShown, 2);
     EXPECT_EQ(relay->Requests().size(), 18u);
     EXPECT_TRUE(user.Messages().empty());
+}
+
+// Esc, or the window manager's close request, is Cancel: the action ends quietly and asks nothing more.
+TEST_F(Probe, LeavingTheDialogWithoutAButtonIsCancel) {
+    const std::pair<const char*, std::function<void(QWidget*)>> ways[] = {
+        {"Esc", [](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); }},
+        {"close request", [](QWidget* dialog) { dialog->close(); }},
+    };
+    Device().modbusId = 100;
+    for (const auto& [way, leave] : ways) {
+        const std::size_t asked = relay->Requests().size();
+        DoWhenOpen(leave);
+        EXPECT_FALSE(ReachDevice()) << way;
+        EXPECT_EQ(relay->Requests().size() - asked, 9u) << way;
+        EXPECT_TRUE(user.Messages().empty()) << way;
+        EXPECT_FALSE(gblnProbing || gblnScanning || gblnCommCancel || gblnCommRetry) << way;
+    }
+
+    // Also while the scan runs: it ends after the ID in progress.
+    const std::size_t asked = relay->Requests().size();
+    PressWhenOpen("btScanModbusID");
+    DoWhenOpen([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); },
+               [] { return gbytTrialModbusId == 10; });
+    EXPECT_FALSE(ReachDevice());
+    EXPECT_LE(relay->Requests().size() - asked, 9u + 10u);
+    EXPECT_TRUE(user.Messages().empty());
+}
+
+// A port that vanished after the port check: one report, no ping and no dialog.
+TEST_F(Probe, APortThatDoesNotOpenIsReportedOnce) {
+    qputenv("ZORSOFT_COM1", "/dev/zorsoft-pulled-cable");
+    EXPECT_FALSE(ReachDevice([] { return true; }));
+    qputenv("ZORSOFT_COM1", relay->PortPath().toLocal8Bit());
+    ASSERT_EQ(user.Messages().size(), 1u) << user.Texts().join("\n").toStdString();
+    EXPECT_TRUE(user.Texts()[0].contains("cannot be opened"));
+    EXPECT_EQ(dialogsShown, 0);
 }
 
 TEST_F(Probe, AnExceptionDuringTheProbeIsAnInvalidReply) {

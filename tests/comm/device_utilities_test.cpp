@@ -1,6 +1,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "comm/comm_dialogs.h"
 #include "comm/ui/device_utilities_dialog.h"
@@ -77,6 +78,35 @@ TEST_F(Utilities, RemovingAPasswordKeepsTheOtherFlags) {
     EXPECT_EQ(DevicePassword(), 0);
     EXPECT_EQ(Device().settings[2], 0x0D);
     EXPECT_EQ(Device().modeCommands, std::vector<int>{3});  // stopped before the entries are examined
+}
+
+// The cursor stands in the entry that the user must type next, also after a refusal, so no digit typed is lost.
+TEST_F(Utilities, TheCursorStandsWhereTheDigitsGo) {
+    SetDevicePassword(1234);
+    struct Case {
+        const char* button;
+        const char* old;
+        const char* confirmed;
+        const char* focused;
+        bool selected;
+    };
+    for (const Case& c : {Case{"RemovePassswordButton", nullptr, nullptr, "txtOldPass", false},
+                          Case{"RemovePassswordButton", "4321", nullptr, "txtOldPass", true},
+                          Case{"SetPasswordButton", "1234", "5679", "txtConfirmPass", true}}) {
+        Click(c.button);
+        if (c.old) {
+            Entry("txtOldPass")->setText(c.old);
+            Entry("txtNewPass")->setText("5678");
+            Entry("txtConfirmPass")->setText(c.confirmed ? c.confirmed : "");
+            Click("OKPasswordButton");
+        }
+        ASSERT_EQ(dialog.focusWidget(), Entry(c.focused)) << c.button << " " << (c.old ? c.old : "");
+        EXPECT_EQ(Entry(c.focused)->hasSelectedText(), c.selected) << c.focused;
+        QTest::keyClicks(dialog.focusWidget(), "9");
+        EXPECT_TRUE(Entry(c.focused)->text().endsWith('9')) << c.focused;
+        Click("CancelPasswordButton");
+    }
+    EXPECT_EQ(DevicePassword(), 1234);
 }
 
 TEST_F(Utilities, TheBacklightNeedsThePassword) {

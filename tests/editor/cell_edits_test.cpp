@@ -91,6 +91,39 @@ TEST_F(EditorTest, CoilOnTheLastVisibleRowScrollsAndStaysSelected) {
     EXPECT_EQ(At(9, kCoilElementColumn), kEmptyCell);
 }
 
+// Replacing an element of a wired rung, in series or at the head of a parallel branch, adds only wires that are
+// already there: every connection of the program stays as it was.
+TEST_F(EditorTest, ReplacingAWiredElementKeepsEveryWire) {
+    const std::vector<Rung> program{Rung("I1").And("I2").And("I3").Coil("Q1").Or(1, "I5"),
+                                    Rung("M1").And("M2").And("M3").Coil("Q2").Or(2, "I6"),
+                                    Rung("T1").And("C1").And("I4").Coil("Q3").Or(3, "I7"), Rung("I8").Coil("Q4")};
+    constexpr int kLines = 7;
+    const auto connections = [] {
+        std::vector<Cell> cells;
+        for (int line = 0; line < kLines; ++line) {
+            for (const int column : kConnectionColumns) cells.push_back(At(line, column));
+        }
+        return cells;
+    };
+    for (int line = 0; line < kLines; ++line) {
+        for (int slot = 0; slot < 4; ++slot) {
+            Load(program);
+            const bool coil = slot == 3;
+            const int column = coil ? kCoilElementColumn : kContactColumns[slot];
+            if (At(line, column) == kEmptyCell) continue;
+            SCOPED_TRACE(testing::Message() << "line " << line + 1 << (coil ? " coil" : " contact ") << slot + 1);
+            const std::vector<Cell> before = connections();
+            if (coil) {
+                Place("M10", CellKind::Coil, line);
+            } else {
+                Place("M9", CellKind::Contact, 3 * line + slot);
+            }
+            EXPECT_EQ(At(line, column), 77);
+            EXPECT_EQ(connections(), before);
+        }
+    }
+}
+
 TEST_F(EditorTest, ReplacingTheOnlyUseForgetsTheBlock) {
     Load({Rung("T3").Coil("Q1")});
     gbytTimerParams[2][TimerField::Mode] = 4;

@@ -81,6 +81,31 @@ TEST_F(DialogTest, TheCommentsWindowStaysOnTheScreenInEveryLanguage) {
     gintExtModules = {0, 0, 0};
 }
 
+// The window opens typing into the first comment; the first key enables Apply, Enter goes on to the next comment,
+// and the Enter of the buttons is OK's, which keeps what was typed.
+TEST_F(DialogTest, TheCommentsWindowOpensTypingIntoTheFirstCommentAndEnterKeepsIt) {
+    CommentsWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QWidget* typing = QApplication::focusWidget();
+    ASSERT_NE(typing, nullptr);
+    EXPECT_EQ(typing->objectName().toStdString(), "txtComment");
+    auto* apply = window.findChild<QPushButton*>("ApplyButton");
+    QTest::keyClick(typing, 'F');
+    EXPECT_TRUE(apply->isEnabled()) << "enabled by the first key";
+    QTest::keyClicks(typing, "an");
+    QTest::keyClick(typing, Qt::Key_Return);
+    auto* grid = window.findChild<QTableWidget*>("grdComment");
+    EXPECT_EQ(grid->item(0, 1)->text(), "Fan");
+    EXPECT_EQ(grid->currentRow(), 1) << "Enter goes on to the next comment";
+    QTest::keyClicks(QApplication::focusWidget(), "Door");
+    EXPECT_TRUE(window.findChild<QPushButton*>("OKButton")->isDefault());
+    QTest::keyClick(window.findChild<QTabBar*>("tabComments"), Qt::Key_Return);  // from anywhere but a comment
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    EXPECT_EQ(CommentOf(ElementKind::I, 0), "Fan");
+    EXPECT_EQ(CommentOf(ElementKind::I, 1), "Door");
+}
+
 TEST_F(DialogTest, OkWithoutAnEditWritesNothing) {
     CommentsWindow window;
     window.findChild<QPushButton*>("OKButton")->click();

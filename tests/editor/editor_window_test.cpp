@@ -8,11 +8,15 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
+#include <ranges>
+
 #include "core/error_list.h"
 #include "editor/ui/cell_painter.h"
+#include "editor/ui/cell_pointers.h"
 #include "editor/ui/command_state.h"
 #include "editor/ui/toolbox_window.h"
 #include "editor_fixture.h"
@@ -98,6 +102,33 @@ TEST_F(EditorWindowTest, AClickRightAfterAScrollOnlyEndsTheSuppression) {
     EXPECT_FALSE(editor.IgnoresNextClick());
 }
 
+// The coil's element label is held back after a scroll as the contact's is, and its comment strip shows where a
+// double click opens the block's properties.
+TEST_F(EditorWindowTest, TheCoilLabelIsHeldBackAfterAScrollAndItsCommentShowsTheProperties) {
+    Load({Rung("I1").Coil("Q1"), Rung("T1").Coil("T1"), Rung("I3").Coil("Q3")});
+    RefreshLadderView(Check::Yes);
+    Select(CellKind::Contact, 0);
+    ScrollTo(1);
+    const QRect coil = editor.Grid()->CellRect({CellKind::Coil, 0});
+    const auto label = std::ranges::find_if(std::views::iota(coil.left(), coil.right()), [&](int x) {
+        const auto hit = editor.Grid()->HitAt(QPoint(x, coil.center().y()));
+        return hit && hit->zone == CellZone::Label;
+    });
+    ASSERT_NE(label, std::views::iota(coil.left(), coil.right()).end()) << "the coil has an element label";
+    const QPoint onLabel(*label, coil.center().y());
+    QTest::mouseClick(editor.Grid(), Qt::LeftButton, {}, onLabel);
+    EXPECT_FALSE(editor.IgnoresNextClick());
+    EXPECT_EQ(gintSelKind, CellKind::Contact) << "the click was held back";
+    QTest::mouseClick(editor.Grid(), Qt::LeftButton, {}, onLabel);
+    EXPECT_EQ(gintSelKind, CellKind::Coil);
+
+    const auto pointerAt = [&](CellKind kind, int slot) {
+        return PointerFor(editor.Grid()->HitAt(PointIn(kind, slot, 0.5, 0.95))).pixmap().toImage();
+    };
+    EXPECT_EQ(pointerAt(CellKind::Coil, 0), pointerAt(CellKind::Contact, 0)) << "the timer's properties";
+    EXPECT_NE(pointerAt(CellKind::Coil, 1), pointerAt(CellKind::Coil, 0)) << "an output has no properties";
+}
+
 TEST_F(EditorWindowTest, TheWheelMovesOneLineWhateverItsTurn) {
     QWheelEvent away(QPointF(10, 10), QPointF(10, 10), {}, QPoint(0, -360), Qt::NoButton, {}, Qt::NoScrollPhase, false);
     QApplication::sendEvent(&editor, &away);
@@ -108,6 +139,11 @@ TEST_F(EditorWindowTest, TheWheelMovesOneLineWhateverItsTurn) {
     EXPECT_EQ(editor.findChild<QToolButton*>("Command2(9)")->text(), "250");
     ScrollTo(0);
     EXPECT_EQ(editor.findChild<QToolButton*>("Command2(0)")->text(), "01");
+
+    // Over the scroll bar of the lines too, one notch is one line.
+    QWheelEvent notch(QPointF(5, 5), QPointF(5, 5), {}, QPoint(0, -120), Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(editor.findChild<QScrollBar*>("VScroll1"), &notch);
+    EXPECT_EQ(gintTopLine, 1);
 }
 
 TEST_F(EditorWindowTest, LineCommentsTakeOnlyTheirCharactersTypedOrPasted) {

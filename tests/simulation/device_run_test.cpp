@@ -8,11 +8,13 @@
 #include <functional>
 #include <memory>
 
+#include "comm/device_services.h"
 #include "comm/modbus_link.h"
 #include "core/run_state.h"
 #include "relay/relay_link.h"
 #include "relay/stand_in_relay.h"
 #include "shell/run_flags.h"
+#include "shell/settings.h"
 #include "shell/ui/commands.h"
 #include "simulation/device_simulation.h"
 #include "simulation/simulated_io.h"
@@ -112,6 +114,44 @@ TEST_F(DeviceRun, ARelayThatStopsAnsweringEndsTheRunOnce) {
     EXPECT_EQ(user.Messages().size(), 2u) << user.Texts().join("\n").toStdString();  // the question, one failure
 }
 
+// A pulled USB cable takes its device file along: the next opening of the port fails. That is one report, the run
+// ends there, and no Stop goes to a port that failed. With a firmware level above 2 the opening that fails is the
+// error-flag read's.
+TEST_F(DeviceRun, APortThatDisappearsEndsTheRunWithOneReport) {
+    Load({Rung("I1").Coil("Q1")});
+    for (const std::uint8_t level : {0x12, 0x02}) {
+        user.Clear();
+        steps.clear();
+        relay->Device().firmwareLevel = level;
+        At(500ms, [] { qputenv("ZORSOFT_COM1", "/dev/zorsoft-pulled-cable"); });
+        At(60s, [] { RequestSimulationStop(); });
+        PressCtrlF5();
+        qputenv("ZORSOFT_COM1", relay->PortPath().toLocal8Bit());
+        EXPECT_FALSE(gblnSimRunning);
+        EXPECT_EQ(RunningIoWindow(), nullptr);
+        ASSERT_EQ(user.Messages().size(), 2u) << int{level} << user.Texts().join("\n").toStdString();
+        EXPECT_TRUE(user.Messages()[1].text.contains("cannot be opened")) << user.Messages()[1].text.toStdString();
+        EXPECT_FALSE(gblnCommFailed);
+    }
+}
+
+// The first error-flag read is a request like any other: when it fails, the run ends there, with its one report.
+TEST_F(DeviceRun, AFailedErrorFlagReadEndsTheRun) {
+    Load({Rung("I1").Coil("Q1")});
+    // Report Slave ID, the ping, the settings record's count and block, the hand-over, the firmware level: then the
+    // three attempts of the error-flag read go unanswered.
+    for (int reply = 7; reply <= 9; ++reply) relay->Inject({.kind = FaultKind::Drop, .reply = reply});
+    bool stillRunning = false;
+    At(30s, [&] {
+        stillRunning = gblnSimRunning;
+        RequestSimulationStop();
+    });
+    PressCtrlF5();
+    EXPECT_FALSE(stillRunning);
+    EXPECT_EQ(user.Texts(), (QStringList{user.Texts().value(0), kUnsuccessful}));
+    EXPECT_FALSE(StopWasSent());
+}
+
 TEST_F(DeviceRun, AnalogValuesOutOfRangeEndTheRun) {
     Load({Rung("I1").Coil("Q1")});
     At(200ms, [&] { relay->Device().SetInputRegister(65, 2000); });
@@ -120,6 +160,39 @@ TEST_F(DeviceRun, AnalogValuesOutOfRangeEndTheRun) {
     EXPECT_FALSE(gblnSimRunning);
     EXPECT_GE(user.Messages().size(), 2u);
     EXPECT_EQ(gintAnalogInputs, (std::array<std::int16_t, kAnalogInputCount>{}));
+}
+
+// The gates of Ctrl+F5 in their order: the question about Run mode, the port, the model and family of the relay,
+// then the probe.
+TEST_F(DeviceRun, TheGatesRunInTheirOrder) {
+    Load({Rung("I1").Coil("Q1")});
+    gintCommPort = 99;  // no such port
+    PressCtrlF5();
+    ASSERT_EQ(user.Messages().size(), 2u) << user.Texts().join("\n").toStdString();
+    EXPECT_EQ(user.Messages()[0].buttons, Buttons::YesNo);
+    EXPECT_TRUE(relay->Requests().empty());
+
+    user.Clear();
+    gintCommPort = 1;
+    At(1s, [] { RequestSimulationStop(); });
+    PressCtrlF5();
+    ASSERT_GE(relay->Requests().size(), 2u);
+    EXPECT_EQ(relay->Requests()[0][1], 17);   // Report Slave ID: model and product code
+    EXPECT_EQ(relay->Requests()[1][1], 100);  // the probe's ping
+    EXPECT_TRUE(relay->Device().simulationMode);
+}
+
+TEST_F(DeviceRun, ARelayOfAnotherFamilyIsRefusedWithHelp) {
+    Load({Rung("I1").Coil("Q1")});
+    relay->Device().productCode = QStringLiteral("071200AC1");
+    PressCtrlF5();
+    ASSERT_EQ(user.Messages().size(), 2u) << user.Texts().join("\n").toStdString();
+    EXPECT_EQ(user.Messages()[1].text, kNotSupported);
+    EXPECT_EQ(user.Messages()[1].icon, Icon::Critical);
+    EXPECT_EQ(user.Messages()[1].help, HelpTopic::Compatibility);
+    EXPECT_EQ(relay->Requests().size(), 1u);  // nothing after the model check
+    EXPECT_FALSE(relay->Device().simulationMode);
+    EXPECT_FALSE(gblnSimRunning);
 }
 
 TEST_F(DeviceRun, AMissingExtensionModuleKeepsTheRunFromStarting) {

@@ -47,6 +47,27 @@ QTimeEdit* TimePicker(const QString& name, const QString& format) {
     return picker;
 }
 
+// The daylight-saving box: a click ticks or clears it. Its third, grey state comes only from a read of the device or
+// from the dialog's memory, and a click on it then ticks the box, as the user means to switch the rules on.
+class DstCheckBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void nextCheckState() override { setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked); }
+};
+
+// The box shows the state as the device holds it in its daylight-saving register: 0 cleared, 1 ticked, 2 grey.
+constexpr std::array kBoxStates{Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked};
+
+Qt::CheckState BoxStateOf(int state) {
+    return kBoxStates[std::clamp(state, 0, static_cast<int>(kBoxStates.size()) - 1)];
+}
+
+int StateOfBox(Qt::CheckState box) {
+    return static_cast<int>(std::ranges::find(kBoxStates, box) - kBoxStates.begin());
+}
+
 void Inform(Text text) {
     ShowMessage(GetText(text), Icon::Information);
 }
@@ -81,8 +102,7 @@ ClockDialog::ClockDialog(QWidget* parent) : QDialog(parent) {
     clockLayout->addSpacing(12);
     clockLayout->addLayout(clockButtons);
 
-    CheckDST = Captioned<QCheckBox>(Text::DaylightSavingTime, "CheckDST");
-    CheckDST->setTristate(true);
+    CheckDST = Captioned<DstCheckBox>(Text::DaylightSavingTime, "CheckDST");
     auto* frmDst = Captioned<QGroupBox>(Text::DstBeginEndAndOffset, "frmDst");
     auto* rules = new QGridLayout(frmDst);
     for (int i = 0; i < 6; ++i) {
@@ -149,8 +169,9 @@ ClockDialog::ClockDialog(QWidget* parent) : QDialog(parent) {
     });
     connect(CmdSetDst, &QPushButton::clicked, this, [this] { RunOperation([this] { SetDst(); }); });
     connect(CmdReadDst, &QPushButton::clicked, this, [this] { RunOperation([this] { ReadDst(); }); });
+    // A read that ticks the box while its operation runs leaves the rules disabled until the operation has ended.
     connect(CheckDST, &QCheckBox::stateChanged, this,
-            [this] { EnableDstControls(CheckDST->checkState() == Qt::Checked); });
+            [this] { EnableDstControls(CheckDST->isEnabled() && CheckDST->checkState() == Qt::Checked); });
     connect(StopButton, &QPushButton::clicked, this, [] { StopDeviceExchange(); });
     connect(Command1, &QPushButton::clicked, this, [this] { PortSettingsDialog(this).exec(); });
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
@@ -273,7 +294,7 @@ DstRules ClockDialog::RulesOfControls() const {
 }
 
 void ClockDialog::ShowRules(const DstRules& rules) {
-    CheckDST->setCheckState(static_cast<Qt::CheckState>(rules.state));
+    CheckDST->setCheckState(BoxStateOf(rules.state));
     if (rules.state != 1) return;  // the other controls keep their values
     for (int i = 0; i < 6; ++i) ComDSTDay[i]->setCurrentIndex(rules.lists[i]);
     DSTSelectByDay_Time[0]->setTime(QTime(rules.beginHour, rules.beginMinute));
@@ -283,7 +304,7 @@ void ClockDialog::ShowRules(const DstRules& rules) {
 }
 
 void ClockDialog::SaveDstControls() {
-    gstrDstCache[0] = QString::number(static_cast<int>(CheckDST->checkState()));
+    gstrDstCache[0] = QString::number(StateOfBox(CheckDST->checkState()));
     for (int i = 0; i < 6; ++i) gstrDstCache[1 + i] = QString::number(ComDSTDay[i]->currentIndex());
     gstrDstCache[7] = QString::number(DSTSelectByDay_Time[0]->time().hour());
     gstrDstCache[8] = QString::number(DSTSelectByDay_Time[0]->time().minute());
@@ -294,7 +315,7 @@ void ClockDialog::SaveDstControls() {
 }
 
 void ClockDialog::RestoreDstControls() {
-    CheckDST->setCheckState(static_cast<Qt::CheckState>(std::clamp(gstrDstCache[0].toInt(), 0, 2)));
+    CheckDST->setCheckState(BoxStateOf(gstrDstCache[0].toInt()));
     for (int i = 0; i < 6; ++i) {
         ComDSTDay[i]->setCurrentIndex(std::clamp(gstrDstCache[1 + i].toInt(), 0, ComDSTDay[i]->count() - 1));
     }

@@ -96,23 +96,27 @@ CommErrorDialog::CommErrorDialog(QWidget* parent) : QDialog(parent) {
         gblnCommCancel = false;
         accept();
     });
-    connect(cancel, &QPushButton::clicked, this, [this] {
-        gblnScanning = false;
-        gblnProbing = false;
-        gbytProbeStep = kProbeClosed;
-        gblnCommCancel = true;
-        reject();
-    });
+    connect(cancel, &QPushButton::clicked, this, &CommErrorDialog::reject);
     connect(scan, &QPushButton::clicked, this, [this] { Scan(); });
-    connect(scanCancel, &QPushButton::clicked, this, [this] {
-        CancelModbusIdScan();
-        reject();
-    });
+    connect(scanCancel, &QPushButton::clicked, this, &CommErrorDialog::reject);
 
     gblnCommRetry = false;
     gblnCommCancel = false;
     gblnScanning = false;
     FinishDialog(this, "frmCommunicationErrorMsg");
+}
+
+// Cancel, the scan's Cancel, Esc and the window manager's close request all end the operation quietly.
+void CommErrorDialog::reject() {
+    if (frmeModScan->isVisible()) {
+        CancelModbusIdScan();
+    } else {
+        gblnScanning = false;
+        gblnProbing = false;
+        gbytProbeStep = kProbeClosed;
+        gblnCommCancel = true;
+    }
+    QDialog::reject();
 }
 
 void CommErrorDialog::done(int result) {

@@ -20,6 +20,9 @@ public:
     // Stop pressed while it is open.
     static void CloseOpen();
 
+public slots:
+    void reject() override;
+
 protected:
     void done(int result) override;
 

@@ -144,6 +144,13 @@ void DeviceUtilitiesDialog::EnableUtilityControls(bool enable) {
          std::initializer_list<QWidget*>{SetModeButton, OptAuto, optOn, optOff, btnDeviceStart, btnDeviceStop}) {
         control->setEnabled(enable && !entriesOpen_);
     }
+    // A disabled entry takes no focus, so the entry named while an operation ran gets it now.
+    if (enable && focusAfterwards_) {
+        QLineEdit* entry = std::exchange(focusAfterwards_, nullptr);
+        if (entry->isHidden()) return;
+        entry->setFocus();
+        if (selectAfterwards_) entry->selectAll();
+    }
 }
 
 void DeviceUtilitiesDialog::ShowPasswordFields(bool show) {
@@ -209,14 +216,13 @@ void DeviceUtilitiesDialog::OpenPasswordEntries(PasswordMode mode) {
             lblOldPassword->hide();
             txtOldPass->hide();
         }
-        txtNewPass->setEnabled(true);
-        txtNewPass->setFocus();
+        FocusWhenEnabled(txtNewPass, false);
     } else {
         for (QWidget* control :
              std::initializer_list<QWidget*>{lblNewPassword, txtNewPass, lblConfirmPassword, txtConfirmPass}) {
             control->hide();
         }
-        txtOldPass->setFocus();
+        FocusWhenEnabled(txtOldPass, false);
     }
 }
 
@@ -249,10 +255,9 @@ void DeviceUtilitiesDialog::ConfirmPasswordEntries() {
     EnableUtilityControls(true);
 }
 
-void DeviceUtilitiesDialog::FocusSelected(QLineEdit* entry) {
-    if (entry->isHidden()) return;
-    entry->setFocus();
-    entry->selectAll();
+void DeviceUtilitiesDialog::FocusWhenEnabled(QLineEdit* entry, bool selectAll) {
+    focusAfterwards_ = entry;
+    selectAfterwards_ = selectAll;
 }
 
 bool DeviceUtilitiesDialog::ReadRecordAndCheckOldPassword(Text unableText) {
@@ -262,7 +267,7 @@ bool DeviceUtilitiesDialog::ReadRecordAndCheckOldPassword(Text unableText) {
     }
     if (IsPasswordOn(readRecord_) && txtOldPass->text().toInt() != PasswordOf(readRecord_)) {
         ShowMessage(GetText(Text::WrongOldPassword), Icon::Information);
-        FocusSelected(txtOldPass);
+        FocusWhenEnabled(txtOldPass, true);
         return false;
     }
     return true;
@@ -272,7 +277,7 @@ bool DeviceUtilitiesDialog::SetNewPassword() {
     if (!ReadRecordAndCheckOldPassword(Text::UnableToSetThePassword)) return false;
     if (txtNewPass->text().toInt() != txtConfirmPass->text().toInt()) {
         ShowMessage(GetText(Text::WrongConfirmPassword), Icon::Information);
-        FocusSelected(txtConfirmPass);
+        FocusWhenEnabled(txtConfirmPass, true);
         return false;
     }
     DeviceSettings record = WithPassword(readRecord_, txtNewPass->text().toInt());

@@ -38,7 +38,8 @@ private:
     bool RemoveDevicePassword();
     void SetMode();
     void SetBacklightMode();
-    void FocusSelected(QLineEdit* entry);
+    // The entry gets the focus, its text selected or not, once the controls are enabled again.
+    void FocusWhenEnabled(QLineEdit* entry, bool selectAll);
 
     QLabel* lblNewPassword;
     QLineEdit* txtNewPass;
@@ -62,4 +63,6 @@ private:
     DeviceSettings readRecord_{};
     PasswordMode mode_ = PasswordMode::Set;
     bool entriesOpen_ = false;
+    QLineEdit* focusAfterwards_ = nullptr;
+    bool selectAfterwards_ = false;
 };

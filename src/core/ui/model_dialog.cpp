@@ -133,6 +133,7 @@ void ModelDialog::OkPressed() {
     if (changed) gblnProgramModified = true;
     // Elements that the new configuration lacks are reported at once.
     CheckProgram();
+    emit TheProgramEvents().ModelChosen();
     emit TheProgramEvents().ModelShown();
     accept();
 }

@@ -112,6 +112,10 @@ QSize LabelBox(const QString& text, const QFont& font) {
     return {metrics.horizontalAdvance(text) + 4, metrics.height()};
 }
 
+QString CoilLabel(Cell element, Cell operand) {
+    return QChar(element) + QString::number(operand - kOperandBase);
+}
+
 }  // namespace
 
 QColor FromColorRef(std::uint32_t colorRef) {
@@ -152,6 +156,16 @@ QRect ContactLabelArea(const QRect& cell, Cell element, Cell operand, const Cell
     return QRect(cell.topLeft() + QPoint(2, 2), box);
 }
 
+QRect CoilLabelArea(const QRect& cell, Cell element, Cell operand, const CellStyle& style) {
+    const QSize box = LabelBox(CoilLabel(element, operand), style.labelFont);
+    if (style.symbols == SymbolStyle::Letters) {
+        // The function's picture and the label stand together in the middle of the wire.
+        const int left = (cell.width() - (box.width() + kFunctionPicture.width())) / 2 + kFunctionPicture.width();
+        return QRect(cell.left() + left, cell.top() + (cell.height() - box.height()) / 2, box.width(), box.height());
+    }
+    return QRect(cell.topLeft() + QPoint(15, 2), box);
+}
+
 void PaintContactCell(QPainter& painter, const QRect& cell, Cell element, Cell operand, const QColor& back,
                       const CellStyle& style) {
     const Surface s{painter, cell};
@@ -188,23 +202,19 @@ void PaintCoilCell(QPainter& painter, const QRect& cell, Cell function, Cell ele
                    const CellStyle& style) {
     const Surface s{painter, cell};
     if (function == kEmptyCell) return DrawDottedCell(s, back, false);
-    const QString label = QChar(element) + QString::number(operand - kOperandBase);
-    const QSize box = LabelBox(label, style.labelFont);
+    const QRect labelArea = CoilLabelArea(cell, element, operand, style);
     QRect picture;
-    QRect labelArea;
     if (style.symbols == SymbolStyle::Letters) {
-        DrawWireWithGap(s, back, style.element, box.width() + kFunctionPicture.width());
-        const int left = (s.W() - (box.width() + kFunctionPicture.width())) / 2;
-        picture = QRect(cell.left() + left, cell.top() + (s.H() - kFunctionPicture.height()) / 2,
-                        kFunctionPicture.width(), kFunctionPicture.height());
-        labelArea = QRect(picture.right() + 1, cell.top() + (s.H() - box.height()) / 2, box.width(), box.height());
+        DrawWireWithGap(s, back, style.element, labelArea.width() + kFunctionPicture.width());
+        picture =
+            QRect(labelArea.left() - kFunctionPicture.width(), cell.top() + (s.H() - kFunctionPicture.height()) / 2,
+                  kFunctionPicture.width(), kFunctionPicture.height());
     } else {
         DrawCoilSymbol(s, back, style.element, style.scale);
         picture = QRect(cell.topLeft() + QPoint(3, 3), kFunctionPicture);
-        labelArea = QRect(cell.topLeft() + QPoint(15, 2), box);
     }
     if (QSvgRenderer* drawing = FunctionPicture(function)) drawing->render(&painter, picture);
-    DrawLabel(painter, labelArea, label, style.labelFont);
+    DrawLabel(painter, labelArea, CoilLabel(element, operand), style.labelFont);
 }
 
 void PaintCommentStrip(QPainter& painter, const QRect& cell, const QString& comment, const CellStyle& style) {

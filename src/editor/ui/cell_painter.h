@@ -59,3 +59,5 @@ void PaintCommentStrip(QPainter& painter, const QRect& cell, const QString& comm
 
 // Where the element label of a contact stands in its cell; a click there is a click on the label.
 QRect ContactLabelArea(const QRect& cell, Cell element, Cell operand, const CellStyle& style);
+// The same for the element label of a coil.
+QRect CoilLabelArea(const QRect& cell, Cell element, Cell operand, const CellStyle& style);

@@ -28,11 +28,8 @@ QCursor PointerFor(const std::optional<CellHit>& hit) {
                 if (chosen) {
                     name = "arrow-contact";
                 } else if (hit->zone == CellZone::Comment) {
-                    const auto kind = KindOfCode(element);
-                    const bool dialog =
-                        kind && (*kind == ElementKind::A || *kind == ElementKind::C || *kind == ElementKind::P ||
-                                 *kind == ElementKind::T || *kind == ElementKind::TimeSwitch);
-                    name = dialog ? "properties" : "arrow";
+                    // A soft text message is shown by a coil only.
+                    name = HasBlockDialog(element) && KindOfCode(element) != ElementKind::X ? "properties" : "arrow";
                 } else if (middleBand && hit->cell.slot % 3 != 0 &&
                            (element == kEmptyCell || element == kJoiningLink)) {
                     name = "horizontal-line";
@@ -47,7 +44,13 @@ QCursor PointerFor(const std::optional<CellHit>& hit) {
                     name = "horizontal-line";
                 }
                 break;
-            case CellKind::Coil: name = chosen ? "arrow-coil" : "arrow"; break;
+            case CellKind::Coil:
+                if (chosen) {
+                    name = "arrow-coil";
+                } else if (hit->zone == CellZone::Comment && HasBlockDialog(element)) {
+                    name = "properties";
+                }
+                break;
             case CellKind::None: break;
         }
     }

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 #include "shell/ui/controls.h"
 #include "shell/ui/text_filters.h"
@@ -20,33 +21,44 @@ namespace {
 
 constexpr int kCommentColumn = 1;
 
-// The editor of a comment cell: it keeps the comment rule, and Enter or Tab go on to the next comment.
+// The editor of a comment cell: it keeps the comment rule, a typed key or a changed text tells that the comments were
+// edited, and Enter or Tab go on to the next comment.
 class CommentDelegate final : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    CommentDelegate(QTableWidget* grid, std::function<void()> edited)
+        : QStyledItemDelegate(grid), edited_(std::move(edited)) {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override {
         auto* box = Named<QLineEdit>("txtComment", parent);
         FilterComment(box);
+        connect(box, &QLineEdit::textEdited, box, edited_);
         return box;
     }
 
     bool eventFilter(QObject* editor, QEvent* event) override {
         if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
+            const auto* press = static_cast<QKeyEvent*>(event);
+            const int key = press->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab) {
                 auto* box = static_cast<QLineEdit*>(editor);
                 emit commitData(box);
                 emit closeEditor(box, QAbstractItemDelegate::NoHint);
                 auto* grid = static_cast<QTableWidget*>(parent());
                 const int next = (grid->currentRow() + 1) % grid->rowCount();
-                grid->setCurrentCell(next, kCommentColumn);
-                grid->editItem(grid->item(next, kCommentColumn));
+                grid->setCurrentCell(next, kCommentColumn);  // which opens the editor there
                 return true;
             }
+            // Every typed character counts but the two the comment rule drops; Backspace counts even when there is
+            // nothing to delete.
+            const QString typed = press->text();
+            const bool character = !typed.isEmpty() && typed.front().isPrint() && typed != "," && typed != "&";
+            if (character || key == Qt::Key_Backspace) edited_();
         }
         return QStyledItemDelegate::eventFilter(editor, event);
     }
+
+private:
+    std::function<void()> edited_;
 };
 
 }  // namespace
@@ -66,7 +78,7 @@ CommentsWindow::CommentsWindow(QWidget* parent) : QDialog(parent), tabs_(Present
     grid_->verticalHeader()->hide();
     grid_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     grid_->horizontalHeader()->setStretchLastSection(true);
-    grid_->setItemDelegateForColumn(kCommentColumn, new CommentDelegate(grid_));
+    grid_->setItemDelegateForColumn(kCommentColumn, new CommentDelegate(grid_, [this] { apply_->setEnabled(true); }));
     grid_->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::DoubleClicked |
                            QAbstractItemView::AnyKeyPressed);
     grid_->setMinimumHeight(320);
@@ -82,8 +94,8 @@ CommentsWindow::CommentsWindow(QWidget* parent) : QDialog(parent), tabs_(Present
     auto* ok = Captioned<QPushButton>(Text::Ok, "OKButton");
     apply_ = Captioned<QPushButton>(Text::Apply, "ApplyButton");
     auto* cancel = Captioned<QPushButton>(Text::Cancel, "CancelButton");
-    ok->setAutoDefault(false);
-    apply_->setAutoDefault(false);
+    // Enter answers OK wherever no comment is being typed and no other button has the focus.
+    ok->setDefault(true);
     apply_->setEnabled(false);
     connect(ok, &QPushButton::clicked, this, &CommentsWindow::OkPressed);
     connect(apply_, &QPushButton::clicked, this, &CommentsWindow::Apply);
@@ -121,6 +133,19 @@ void CommentsWindow::ShowComment(int tab) {
     }
     filling_ = false;
     grid_->setCurrentCell(0, kCommentColumn);
+}
+
+void CommentsWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    EditCurrentComment();
+}
+
+void CommentsWindow::EditCurrentComment() {
+    grid_->setFocus();
+    QTableWidgetItem* current = grid_->currentItem();
+    if (current && current->column() == kCommentColumn && !grid_->findChild<QLineEdit*>("txtComment")) {
+        grid_->editItem(current);
+    }
 }
 
 void CommentsWindow::SaveGridComments() {

@@ -19,7 +19,12 @@ public:
     // Fills the grid with the working copies of the tab's kind.
     void ShowComment(int tab);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // Opens the editor on the current comment, with the keyboard in it.
+    void EditCurrentComment();
     void SaveGridComments();
     void Apply();
     void OkPressed();

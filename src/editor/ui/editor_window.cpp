@@ -1,5 +1,6 @@
 #include "editor/ui/editor_window.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
@@ -57,6 +58,9 @@ EditorWindow::EditorWindow(QWidget* parent)
     : QWidget(parent), scrollTimer_([this] { ignoreClick_ = false; }), openTimer_([this] {
           ladderArea_->setEnabled(true);
           openTimer_.Stop();
+          qApp->removeEventFilter(this);
+          // The keyboard comes back to the ladder unless the user has put it elsewhere meanwhile.
+          if (focusOnOpen_ && !focusMovedByUser_) grid_->setFocus();
       }) {
     gEditor = this;
     setObjectName("Form1");
@@ -85,12 +89,14 @@ EditorWindow::EditorWindow(QWidget* parent)
     connect(lines_, &QScrollBar::valueChanged, this, [](int value) {
         if (value != gintTopLine) ScrollTo(value);
     });
+    lines_->installEventFilter(this);
 
     // The ladder keeps its drawn size at the top left; a wider or higher window shows white beside and below it.
     scroller_->setMaximumWidth(kLadderArea.width() + scroller_->verticalScrollBar()->sizeHint().width());
     scroller_->setMinimumHeight(kLadderArea.height() / 3);
     scroller_->setMaximumHeight(kLadderArea.height() + scroller_->horizontalScrollBar()->sizeHint().height());
     scroller_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    scroller_->viewport()->installEventFilter(this);
     lines_->setMinimumHeight(kLadderArea.height() / 3);
     lines_->setMaximumHeight(kLadderArea.height());
     auto* ladderRow = new QHBoxLayout;
@@ -231,14 +237,45 @@ void EditorWindow::LoadViewModeSetting() {
 }
 
 void EditorWindow::DisableUntilOpened() {
+    // The window's own focus, which it keeps also while a dialog of the Open is still in front of it. Disabling the
+    // ladder takes the focus away, and the window gives it to another control when it is active again.
+    focusOnOpen_ = window()->focusWidget() == grid_;
+    focusMovedByUser_ = false;
+    qApp->installEventFilter(this);
     ladderArea_->setEnabled(false);
     openTimer_.StartRepeating(kReopenDelay);
 }
 
+void EditorWindow::SelectFirstContact() {
+    ContactClick(0, Qt::LeftButton);
+    grid_->setFocus();
+}
+
 void EditorWindow::wheelEvent(QWheelEvent* event) {
-    if (event->angleDelta().y() == 0) return;
-    ScrollTo(gintTopLine + (event->angleDelta().y() < 0 ? 1 : -1));
-    event->accept();
+    if (ScrollByWheel(*event)) event->accept();
+}
+
+bool EditorWindow::ScrollByWheel(const QWheelEvent& event) {
+    if (event.angleDelta().y() == 0) return false;
+    ScrollTo(gintTopLine + (event.angleDelta().y() < 0 ? 1 : -1));
+    return true;
+}
+
+bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The scroll bars would move by several lines, or by pixels, a notch: over the ladder and its scroll bar alike
+    // the wheel moves one line.
+    if (event->type() == QEvent::Wheel && (watched == lines_ || watched == scroller_->viewport())) {
+        return ScrollByWheel(*static_cast<QWheelEvent*>(event));
+    }
+    // Watched while the ladder waits after an Open: a click or Tab elsewhere keeps the keyboard where the user put it.
+    if (event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+            reason == Qt::ShortcutFocusReason) {
+            focusMovedByUser_ = true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void EditorWindow::dragEnterEvent(QDragEnterEvent* event) {

@@ -30,6 +30,8 @@ public:
     void ContactClick(int slot, Qt::MouseButton button);
     void CoilClick(int slot, Qt::MouseButton button);
     void ClickCell(const VisibleCell& cell, Qt::MouseButton button);
+    // Selects the first contact of the top line and gives the ladder the keyboard, as for a program just shown.
+    void SelectFirstContact();
 
     // Enters the print-footer mode, or leaves it when it is on.
     void ShowFooter();
@@ -58,6 +60,7 @@ signals:
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -65,6 +68,8 @@ protected:
 
 private:
     void BuildLineBar(QWidget* area);
+    // One line up or down for a turn of the wheel, whatever its size; false for a sideways turn.
+    static bool ScrollByWheel(const QWheelEvent& event);
     void ShowView();
     void OnCellPressed(const CellHit& hit, Qt::MouseButton button);
     void OnCellReleased(const CellHit& hit, Qt::MouseButton button);
@@ -86,6 +91,8 @@ private:
     bool shownOnce_ = false;
     Timer scrollTimer_;
     Timer openTimer_;
+    bool focusOnOpen_ = false;
+    bool focusMovedByUser_ = false;
 };
 
 // The one editor window, while it exists.

@@ -114,12 +114,15 @@ std::optional<CellHit> LadderGrid::HitAt(QPoint point) const {
     if (hit.cell.kind == CellKind::Connection) return hit;
     const int index = CellOfSlot(hit.cell);
     const Cell element = gintLadderCells[index];
+    const Cell operand = gintLadderCells[index + 1];
     const bool hasElement = element != kEmptyCell && element != kJoiningLink;
     if (point.y() > rect.bottom() - kCommentStripHeight) {
         hit.zone = CellZone::Comment;
-    } else if (hasElement && hit.cell.kind == CellKind::Contact &&
-               ContactLabelArea(rect, element, gintLadderCells[index + 1], style_).contains(point)) {
-        hit.zone = CellZone::Label;
+    } else if (hasElement && hit.cell.kind == CellKind::Contact) {
+        if (ContactLabelArea(rect, element, operand, style_).contains(point)) hit.zone = CellZone::Label;
+    } else if (hasElement && gintLadderCells[index - 1] != kEmptyCell) {
+        // A coil without its function is drawn empty, without a label.
+        if (CoilLabelArea(rect, element, operand, style_).contains(point)) hit.zone = CellZone::Label;
     }
     return hit;
 }

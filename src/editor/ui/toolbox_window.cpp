@@ -106,6 +106,7 @@ ToolboxWindow::ToolboxWindow(QWidget* parent) : QWidget(parent) {
     connect(&TheProgramEvents(), &ProgramEvents::ProgramChecked, this, &ToolboxWindow::Refresh);
     connect(&TheProgramEvents(), &ProgramEvents::ProgramCleared, this, &ToolboxWindow::Refresh);
     connect(&TheProgramEvents(), &ProgramEvents::ModelShown, this, &ToolboxWindow::ShowModelInfo);
+    connect(&TheProgramEvents(), &ProgramEvents::ModelChosen, this, &ToolboxWindow::OpenToolBar);
     ShowDetails(false);
     ShowCategory(ToolCategory::Inputs);
     ShowModelInfo();
@@ -244,6 +245,8 @@ void ToolboxWindow::Refresh() {
 void ToolboxWindow::ShowModelInfo() {
     model_->setText(ModelInfoText());
     CategoryAction(ToolCategory::AnalogFunctions)->setEnabled(HasAnalogFunctions());
+    // A program from the device or the device simulator may lack the analog functions or the module shown.
+    if (!ToolPageOffered()) OpenToolBar();
     Refresh();
 }
 
@@ -260,6 +263,7 @@ void ToolboxWindow::ShowDetails(bool show) {
     details_->setObjectName(show ? "Hide" : "Show");
     details_->setIcon(ToolboxIcon(show ? "toolbox-hide" : "toolbox-show"));
     adjustSize();
+    emit DetailsToggled(show);
 }
 
 bool ToolboxWindow::DetailsShown() const {

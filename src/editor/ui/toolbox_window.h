@@ -31,6 +31,10 @@ public:
 
     QAction* CategoryAction(ToolCategory category) const;
 
+signals:
+    // The details panel was opened or closed: the toolbox wants its new width.
+    void DetailsToggled(bool shown);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -58,7 +58,10 @@ Answer ToAnswer(int button) {
 
 void AddHelpButton(QMessageBox& box, HelpTopic topic) {
     box.setEscapeButton(box.buttons().constLast());
+    // Return answers the box with its first button, also once Help has the keyboard focus after a look at the help.
+    box.setDefaultButton(qobject_cast<QPushButton*>(box.buttons().constFirst()));
     QPushButton* help = box.addButton(QMessageBox::Help);
+    help->setAutoDefault(false);
     // Every button that the box listens to closes it, and the question should stay open beside the help.
     QObject::disconnect(help, &QPushButton::clicked, nullptr, nullptr);
     QObject::connect(help, &QPushButton::clicked, &box, [topic] { TheUser().ShowHelp(topic); });

@@ -1,7 +1,48 @@
 #include "shell/ui/screen_fit.h"
 
+#include <QLayout>
+#include <QMainWindow>
 #include <QScreen>
-#include <QWidget>
+#include <QScrollArea>
+#include <QStyle>
+
+namespace {
+
+constexpr auto kScrollName = "screenFitScroll";
+
+bool Fits(const QSize& size, const QSize& room) {
+    return size.width() <= room.width() && size.height() <= room.height();
+}
+
+// A window whose layout holds it at its full size cannot be shrunk: its controls move into a scroll area of the
+// room there is, so that each of them, the OK and Cancel buttons too, can still be reached.
+void ScrollContent(QWidget* window, const QSize& room) {
+    auto* scroll = window->findChild<QScrollArea*>(kScrollName, Qt::FindDirectChildrenOnly);
+    if (!scroll) {
+        auto* page = new QWidget;
+        page->setLayout(window->layout());  // the controls go along with their layout
+        scroll = new QScrollArea;
+        scroll->setObjectName(kScrollName);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setWidget(page);
+        auto* layout = new QVBoxLayout(window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(scroll);
+    }
+    QWidget* page = scroll->widget();
+    page->layout()->activate();
+    const QSize full = page->sizeHint().expandedTo(page->minimumSize());
+
+    // A scroll bar along one side takes room from the other.
+    const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
+    QSize size = full.boundedTo(room);
+    if (size.height() < full.height()) size.setWidth(std::min(size.width() + bar, room.width()));
+    if (size.width() < full.width()) size.setHeight(std::min(size.height() + bar, room.height()));
+    window->setFixedSize(size);
+}
+
+}  // namespace
 
 void ScaleFormToScreen(QWidget* window) {
     const QScreen* screen = window->screen();
@@ -9,8 +50,12 @@ void ScaleFormToScreen(QWidget* window) {
     const QRect free = screen->availableGeometry();
     const QSize frame = window->frameGeometry().size() - window->geometry().size();
     const QSize largest = free.size() - frame;
-    if (window->width() > largest.width() || window->height() > largest.height()) {
-        window->resize(window->size().boundedTo(largest));
+    if (!Fits(window->size(), largest)) {
+        if (!qobject_cast<QMainWindow*>(window) && window->layout() && !Fits(window->minimumSize(), largest)) {
+            ScrollContent(window, largest);
+        } else {
+            window->resize(window->size().boundedTo(largest));
+        }
     }
     QRect place = window->frameGeometry();
     place.moveRight(std::min(place.right(), free.right()));

@@ -4,5 +4,7 @@
 
 class QWidget;
 
-// Shrinks the window to the screen's free area, when it is larger, and moves it wholly onto the screen.
+// Shrinks the window to the screen's free area, when it is larger, and moves it wholly onto the screen. A window
+// that its layout keeps larger than the screen shows its controls in a scroll area instead; the main window's own
+// docks and bars always fit.
 void ScaleFormToScreen(QWidget* window);

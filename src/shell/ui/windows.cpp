@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLayout>
 #include <QMainWindow>
+#include <QWindow>
 
 #include "platform/ui/title_bar.h"
 #include "shell/ui/screen_fit.h"
@@ -42,21 +43,48 @@ void FinishDialog(QDialog* dialog, const QString& objectName, HelpTopic topic) {
 
 namespace {
 
-// Fits a window to its screen each time it is shown, once its size is known.
+// Fits a window to its screen each time it is shown, once its size is known, and when it leaves the maximised state.
 class ScreenKeeper : public QObject {
 public:
-    using QObject::QObject;
+    explicit ScreenKeeper(QWidget* window) : QObject(window), window_(window) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        // Once shown, the window has the place that Qt gives it, centred over its owner; only then is it fitted.
-        if (event->type() == QEvent::Show) {
-            auto* window = static_cast<QWidget*>(watched);
-            QMetaObject::invokeMethod(
-                window, [window] { ScaleFormToScreen(window); }, Qt::QueuedConnection);
+        switch (event->type()) {
+            // Once shown, the window has the place that Qt gives it, centred over its owner; only then is it fitted.
+            // The window manager's frame is known only once it has put the window on the screen, so it is fitted
+            // again then.
+            case QEvent::Show:
+                if (watched != window_) break;
+                placing_ = true;
+                if (QWindow* handle = window_->windowHandle()) handle->installEventFilter(this);
+                FitSoon();
+                break;
+            case QEvent::Expose:
+                if (std::exchange(placing_, false)) FitSoon();
+                break;
+            // A window shown maximised gets its restored place from the window manager after the change of state.
+            case QEvent::WindowStateChange:
+                restoring_ = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMaximized &&
+                             !window_->isMaximized() && !window_->isMinimized();
+                break;
+            case QEvent::Resize:
+                if (std::exchange(restoring_, false)) FitSoon();
+                break;
+            default: break;
         }
         return false;
     }
+
+private:
+    void FitSoon() {
+        QMetaObject::invokeMethod(
+            window_, [window = window_] { ScaleFormToScreen(window); }, Qt::QueuedConnection);
+    }
+
+    QWidget* window_;
+    bool placing_ = false;
+    bool restoring_ = false;
 };
 
 }  // namespace

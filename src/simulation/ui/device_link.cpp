@@ -5,6 +5,7 @@
 #include "comm/device_services.h"
 #include "comm/modbus_link.h"
 #include "comm/port_check.h"
+#include "platform/user.h"
 
 namespace {
 
@@ -31,9 +32,19 @@ const RemoteIo& DeviceLinkIo() {
 }
 
 bool ReachDeviceForSimulation() {
-    if (!ReachDevice([] { return CheckCommPort() && ConfirmLeaveRunMode(); })) return false;
-    bool suitable = false;
-    if (OpenCommPort()) suitable = CheckDeviceModel() && gstrDeviceName.startsWith(kSimulationProductFamily);
-    CloseCommPort();
-    return suitable;
+    const auto gates = [] {
+        if (!ConfirmLeaveRunMode() || !CheckCommPort()) return false;
+        gblnCommFailed = false;
+        // A port that does not open has been reported; the probe would only report it again.
+        if (!OpenCommPort()) return false;
+        const bool model = CheckDeviceModel();
+        CloseCommPort();
+        if (!model) return false;
+        if (!gstrDeviceName.isEmpty() && !gstrDeviceName.startsWith(kSimulationProductFamily)) {
+            ShowMessage(kNotSupported, Icon::Critical, Buttons::Ok, HelpTopic::Compatibility);
+            return false;
+        }
+        return true;
+    };
+    return ReachDevice(gates);
 }

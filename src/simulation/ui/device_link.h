@@ -5,6 +5,7 @@
 
 const RemoteIo& DeviceLinkIo();
 
-// Ctrl+F5's gates before the run: the port, the question whether the device may leave Run mode, the probe, and a
-// device of the right model whose product code begins with "05". True when the run may start.
+// Ctrl+F5's gates before the run, in this order: the question whether the device may leave Run mode, the port, a
+// device of the program's model whose product code begins with "05" (another family gets a message with a Help
+// button), and the probe with Try Again. True when the run may start.
 bool ReachDeviceForSimulation();

@@ -55,6 +55,7 @@ SimulatedIoWindow::SimulatedIoWindow(QWidget* owner) : QWidget(owner) {
 
     ShowModelAndModules();
     ShowState();
+    KeepOnScreen(this);
 }
 
 QWidget* SimulatedIoWindow::MakeRow(int row) {

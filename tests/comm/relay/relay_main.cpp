@@ -22,13 +22,17 @@ int main(int argc, char* argv[]) {
                                       QStringLiteral("1-9999"));
     const QCommandLineOption port(QStringLiteral("com"), QStringLiteral("The COM number to print (default 1)."),
                                   QStringLiteral("N"), QStringLiteral("1"));
-    parser.addOptions({id, pace, ac, password, port});
+    const QCommandLineOption product(QStringLiteral("product"),
+                                     QStringLiteral("The nine-character product code (default 051200AC1)."),
+                                     QStringLiteral("CODE"), QStringLiteral("051200AC1"));
+    parser.addOptions({id, pace, ac, password, port, product});
     parser.process(application);
 
     StandInRelay relay;
     RelayDevice& device = relay.Device();
     device.modbusId = static_cast<std::uint8_t>(parser.value(id).toInt());
     device.model = parser.isSet(ac) ? '0' : '1';
+    device.productCode = parser.value(product);
     relay.PaceAt(parser.value(pace).toInt());
     if (parser.isSet(password)) {
         const int number = parser.value(password).toInt();
