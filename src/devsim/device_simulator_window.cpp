@@ -11,6 +11,7 @@
 #include "devsim/unit_picture.h"
 #include "editor/editor_view.h"
 #include "platform/failure.h"
+#include "platform/ui/title_bar.h"
 #include "platform/user.h"
 #include "shell/run_flags.h"
 #include "shell/ui/artwork.h"
@@ -46,10 +47,8 @@ void DeviceSimulatorWindow::SetHandOverPause(Duration pause) {
 }
 
 DeviceSimulatorWindow::DeviceSimulatorWindow(DevemuLibrary& library)
-    : QWidget(nullptr, Qt::Tool),  // a window of its own, without a taskbar button
-      library_(library),
-      startTimer_([this] { OnStartTick(); }),
-      stepTimer_([this] { OnStepTick(); }) {
+    : library_(library), startTimer_([this] { OnStartTick(); }), stepTimer_([this] { OnStepTick(); }) {
+    SetTitleBarOnly(this, Qt::Tool);  // a window of its own, without a taskbar button
     setObjectName("frmDevSimulation");
     setAttribute(Qt::WA_DeleteOnClose);
     setFocusPolicy(Qt::StrongFocus);

@@ -61,8 +61,9 @@ QRectF DisplayCapture::DotArea(int column, int row) {
 QRectF DisplayCapture::GlassArea() {
     const QRectF first = DotArea(kFirstDisplayColumn, 0);
     const QRectF last = DotArea(kFirstDisplayColumn + kVisibleDisplayColumns - 1, kDisplayRows - 1);
-    // Room above the text for the line-number digits.
-    return QRectF(first.topLeft(), last.bottomRight()).adjusted(-6, -22, 6, 5);
+    // Room above the text for the line-number digits; at the sides a narrow margin, since the keypad stands close
+    // to the right.
+    return QRectF(first.topLeft(), last.bottomRight()).adjusted(-2.5, -22, 2, 5);
 }
 
 bool DisplayCapture::TakeChanged() {

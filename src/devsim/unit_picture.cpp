@@ -88,12 +88,12 @@ void UnitPicture::PaintDisplay(QPainter& painter) const {
     }
 }
 
-// The dots lie on a grid of whole screen pixels where the zoom allows it, so every character is drawn alike; else
-// on the design's grid of 1.6 pixels.
+// The dots lie on a grid of whole screen pixels where the zoom allows it within the glass, so every character is
+// drawn alike; else on the design's grid of 1.6 pixels.
 void UnitPicture::PaintDots(QPainter& painter) const {
     const QRectF first = DisplayCapture::DotArea(kFirstDisplayColumn, 0);
     const int pitch = static_cast<int>(std::lround(first.width() * zoom_));
-    const bool snapped = pitch * kVisibleDisplayColumns <= DisplayCapture::GlassArea().width() * zoom_ + 12;
+    const bool snapped = pitch * kVisibleDisplayColumns <= DisplayCapture::GlassArea().width() * zoom_;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(Qt::NoPen);

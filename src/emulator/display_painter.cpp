@@ -54,6 +54,11 @@ constexpr std::array<Segment, kSegments> kSegmentLines{{
 constexpr int kPenWidth = 3;
 uint32_t gPenColour = kUnlit;
 
+constexpr int kCycleSteps = 12;  // four rows of two steps, then four of the icon row
+bool gNoticePainted = false;     // the display last painted a standing notice
+
+void PaintCycleStep();
+
 void SendData(uint8_t byte) {
     DisplayWrite(kDisplayData, byte);
 }
@@ -148,6 +153,17 @@ void DrawSegment(int x, int y, int segment) {
 void PaintDisplayStep() {
     // The pens live from InitialiseDLL to EndDLLTimer; outside that span nothing is painted.
     if (!gPensCreated) return;
+    // A notice stands while the firmware waits; it and the screen after it each replace the whole display at once, so
+    // that no row of one stays beside the rows of the other while the cycle goes round.
+    const bool notice = gDevice.noticeSteps != 0;
+    const int steps = notice != gNoticePainted ? kCycleSteps : 1;
+    gNoticePainted = notice;
+    for (int step = 0; step < steps; ++step) PaintCycleStep();
+}
+
+namespace {
+
+void PaintCycleStep() {
     DeviceState& d = gDevice;
     const bool iconPhase = d.gbytIconBytesLeft > 0;
     for (;;) {
@@ -195,5 +211,7 @@ void PaintDisplayStep() {
         return;
     }
 }
+
+}  // namespace
 
 }  // namespace devemu

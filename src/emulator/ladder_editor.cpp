@@ -74,9 +74,9 @@ void JoinLeft(int column) {
         value |= kJoiningLink;
         if (cell == 2) break;
     }
-    if (cell == 2 && At(1) == kEmptyCell) {
-        At(2) = static_cast<uint8_t>((At(2) & ~(Wire::kFromLeft | kEmptyCell)) + kEmptyCell + Wire::kToRight);
-    }
+    // Nothing stands before column 2, so it feeds the line from its right wire alone; a wire up or down that
+    // joins it to a branch stays.
+    if (cell == 2 && At(1) == kEmptyCell) At(2) = static_cast<uint8_t>((At(2) & ~Wire::kFromLeft) | Wire::kToRight);
 }
 
 void StartChoosing() {

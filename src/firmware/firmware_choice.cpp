@@ -24,6 +24,11 @@ FirmwareChoice ChooseFirmwareFile(const QString& path) {
         return {.refused = true};
     }
     source.image = ExtractFirmwareImage(source.file);
+    // A file that neither bootloader would take is refused now, before it looks ready to be sent.
+    if (const FirmwareFault fault = FindFirmwareFault(source.file, source.image)) {
+        ShowMessage(UnfitFirmwareText(fault), Icon::Critical);
+        return {.refused = true};
+    }
     try {
         WriteFirmwareImage(source.image);
     } catch (const Failure& fault) {

@@ -1,6 +1,6 @@
 // What choosing a firmware file does: reads it whole, shows its version and date, refuses an id of a format this
-// program does not know, and extracts the type-1 image into "KVRT.bin". The file is judged for a bootloader type only
-// at Start, once the device has said which one it has.
+// program does not know and a file that neither bootloader would take, and extracts the type-1 image into "KVRT.bin".
+// Which of the two bootloaders the file must fit is judged only at Start, once the device has said which one it has.
 #pragma once
 
 #include <QString>
@@ -12,7 +12,7 @@
 struct FirmwareChoice {
     QString version;  // empty when the file could not be read
     QString dateTime;
-    bool refused = false;                  // its id announces an unknown format; the choice is undone
+    bool refused = false;                  // an unknown format, or a damaged file; the choice is undone
     std::optional<FirmwareSource> source;  // present when Start may use it
 };
 

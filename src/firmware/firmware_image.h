@@ -14,6 +14,7 @@
 struct FirmwareImage {
     std::string bytes;
     bool recordCutOff = false;  // a record runs past the end of the file; its missing bytes read as zeros
+    bool badRecord = false;     // a length field of 8000 hex, which counts no length: the records end there
 };
 
 // The records are 16-bit little-endian signed lengths, each followed by its payload. A record is read when its length
@@ -49,3 +50,13 @@ bool CheckFirmwareBlocks(const FirmwareFile& file);
 
 // The data of block k, which a file that passed the check holds whole.
 std::span<const char> FirmwareBlock(const FirmwareFile& file, int block);
+
+// Why a file fits neither bootloader, as the user is told when the file is chosen.
+struct FirmwareFault {
+    enum Kind { None, CutShort, BadRecord, BadCheckBytes, NoFirmware } kind = None;
+    int block = 0;  // the first block whose check bytes are wrong, counted from 0
+
+    explicit operator bool() const { return kind != None; }
+};
+
+FirmwareFault FindFirmwareFault(const FirmwareFile& file, const FirmwareImage& image);

@@ -6,6 +6,7 @@
 namespace {
 
 const QString kSeeHelp = "See help for more detail.";
+const QString kUpdateFailed = "Unable to update firmware.";
 
 struct MessageText {
     UpdateMessage message;
@@ -26,7 +27,7 @@ const std::vector<MessageText>& MessageTexts() {
         {UpdateMessage::TypeDiffers,
          "The connected device type (AC\\DC) and selected .KVRT file's device type are different ", Icon::Critical},
         {UpdateMessage::EraseFailed, "Failed to erase program memory. Try again.\r\n" + kSeeHelp, Icon::Critical},
-        {UpdateMessage::UpdateFailed, "Unable to update firmware.", Icon::Critical},
+        {UpdateMessage::UpdateFailed, kUpdateFailed, Icon::Critical},
         {UpdateMessage::WriteFailed, "Unable to write into program memory. " + kSeeHelp, Icon::Critical},
         {UpdateMessage::ReadFailed, "Unable to read the programmed data. " + kSeeHelp, Icon::Critical},
         {UpdateMessage::VerifyFailed, "Verification of the programmed data is failed. " + kSeeHelp, Icon::Critical},
@@ -48,6 +49,34 @@ void ShowUpdateMessage(UpdateMessage message) {
     for (const MessageText& entry : MessageTexts()) {
         if (entry.message == message) ShowMessage(entry.text, entry.icon, Buttons::Ok, entry.help);
     }
+}
+
+QString UnfitFirmwareText(const FirmwareFault& fault) {
+    QString reason;
+    switch (fault.kind) {
+        case FirmwareFault::None: return {};
+        case FirmwareFault::CutShort:
+            reason = InLanguage("The file is shorter than its contents announce.",
+                                "O arquivo é mais curto do que o seu conteúdo anuncia.",
+                                "Plik jest krótszy, niż zapowiada jego zawartość.");
+            break;
+        case FirmwareFault::BadRecord:
+            reason = InLanguage("A record in the file is damaged.", "Um registro do arquivo está danificado.",
+                                "Jeden z rekordów pliku jest uszkodzony.");
+            break;
+        case FirmwareFault::BadCheckBytes:
+            reason = InLanguage("The check bytes of block %1 do not match its data.",
+                                "Os bytes de verificação do bloco %1 não correspondem aos seus dados.",
+                                "Bajty kontrolne bloku %1 nie zgadzają się z jego danymi.")
+                         .arg(fault.block + 1);
+            break;
+        case FirmwareFault::NoFirmware:
+            reason = InLanguage("The file holds no firmware for this device.",
+                                "O arquivo não contém firmware para este dispositivo.",
+                                "Plik nie zawiera oprogramowania dla tego urządzenia.");
+            break;
+    }
+    return kUpdateFailed + "\r\n" + reason;
 }
 
 bool AskVersionQuestion(VersionQuestion question) {

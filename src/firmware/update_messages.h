@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include "firmware/firmware_image.h"
 #include "platform/user.h"
 
 enum class UpdateMessage {
@@ -22,6 +23,10 @@ enum class UpdateMessage {
 };
 
 void ShowUpdateMessage(UpdateMessage message);
+
+// The refusal of a chosen file that fits neither bootloader: the update's failure, and on a second line what is
+// wrong with the file.
+QString UnfitFirmwareText(const FirmwareFault& fault);
 
 enum class VersionQuestion { Higher, Same };
 bool AskVersionQuestion(VersionQuestion question);

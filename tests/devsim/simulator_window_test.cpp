@@ -10,6 +10,7 @@
 
 #include "core/checker.h"
 #include "core/device_image.h"
+#include "devsim/device_keys.h"
 #include "devsim/display_capture.h"
 #include "devsim/panel_controls.h"
 #include "devsim/simulator_command.h"
@@ -297,4 +298,53 @@ TEST_F(SimulatorWindow, AQuickTapReachesTheDevice) {
     }
     Click("chkInputBase(0)");
     EXPECT_TRUE(Lit("picBaseOuput(0)"));
+}
+
+// A notice replaces the whole display while it stands, and the menu after it comes back whole.
+TEST_F(SimulatorWindow, ANoticeAndTheMenuAfterItEachFillTheWholeDisplay) {
+    OpenWindow();
+    Press(Qt::Key_Up);
+    Press(Qt::Key_Return);  // UTILITIES
+    Press(Qt::Key_Return);  // SET CLOCK
+    const QString clock = "DD/MM/YY/00/00/00/HH:MM/00:00";
+    ExpectShown(clock);
+    const QString notice = "SAVING DATA/    ...WAIT//";
+    const QString menu = "SET CLOCK/PASSWORD/EXT MOD/BACKLIT CONF";
+    QTest::keyPress(Find<QWidget>("picCorvo"), Qt::Key_Return);
+    bool noticeSeen = false;
+    for (int step = 0; step < 50; ++step) {
+        Step();
+        if (step == 0) QTest::keyRelease(Find<QWidget>("picCorvo"), Qt::Key_Return);
+        const QStringList shown = ReadDisplay(*Find<UnitPicture>("picCorvo")->Display());
+        noticeSeen |= DisplayShows(shown, notice);
+        const bool whole =
+            DisplayShows(shown, notice) || (noticeSeen ? DisplayShows(shown, menu) : DisplayShows(shown, clock));
+        ASSERT_TRUE(whole) << "step " << step << ": " << shown.join('/').toStdString();
+    }
+    EXPECT_TRUE(noticeSeen);
+    ExpectShown(menu);
+}
+
+// Nothing on the base unit covers its display: between the glass and the keypad the display's frame ends and the
+// unit's face shows, on both models and at any zoom.
+TEST(BaseUnitPicture, TheKeypadStandsClearOfTheDisplay) {
+    const QColor frame(0x45, 0x5A, 0x64), face(0xF7, 0xF9, 0xFA);
+    const int keypad =
+        std::ranges::min(kKeyShapes, {}, [](const KeyShape& key) { return key.area.left(); }).area.left();
+    for (const bool dcModel : {true, false}) {
+        for (const double zoom : {1.0, 2.0}) {
+            UnitPicture picture(Unit::Base, dcModel, zoom, nullptr);
+            const QImage image = picture.grab().toImage();
+            const QRectF glass = DisplayCapture::GlassArea();
+            const int y = static_cast<int>(glass.center().y() * zoom);
+            bool frameSeen = false, faceSeen = false;
+            for (int x = static_cast<int>(std::ceil(glass.right() * zoom)); x < keypad * zoom; ++x) {
+                const QColor colour = image.pixelColor(x, y);
+                frameSeen |= colour == frame;
+                faceSeen |= frameSeen && colour == face;
+            }
+            EXPECT_TRUE(frameSeen) << "the frame shows right of the glass; DC " << dcModel << ", zoom " << zoom;
+            EXPECT_TRUE(faceSeen) << "the face shows before the keypad; DC " << dcModel << ", zoom " << zoom;
+        }
+    }
 }

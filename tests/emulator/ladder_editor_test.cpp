@@ -63,6 +63,44 @@ TEST_F(LadderEditor, ARungEnteredOnTheDeviceIsSavedAndRuns) {
     EXPECT_TRUE(OutputOn(1));
 }
 
+// A line whose first contact is empty starts at its first connection, which then carries only the wire to the
+// right (and any wire up or down that joins it to a branch), whichever element is chosen after it.
+TEST_F(LadderEditor, AltAfterAnEmptyFirstContactLeavesOnlyTheWireToTheRight) {
+    Rung branch{};
+    branch.cells.fill(kEmptyCell);
+    branch.cells[2] = kEmptyCell | 2 | 4;  // wired up into the line above
+    SetLine(3, branch);
+    WriteImageAndPowerUp();
+    OpenEditor();
+    Press(kKeyRight);  // contact 2 of line 1
+    Press(kKeyAlt);
+    Press(kKeyLeft);  // back to contact 1, moving again
+    Press(kKeyDown);
+    Press(kKeyRight, 2);  // contact 3 of line 2
+    Press(kKeyAlt);
+    Press(kKeyLeft, 2);
+    Press(kKeyDown);
+    Press(kKeyRight, 3);  // the coil of line 3
+    Press(kKeyAlt);
+    Press(kKeyLeft, 2);
+    ASSERT_EQ(Device().gbytColumn, 6);
+    Press(kKeyLeft, 2);
+    ASSERT_EQ(Device().gbytColumn, 0);
+    Press(kKeyDown);
+    Press(kKeyRight);  // contact 2 of the branch line 4
+    Press(kKeyAlt);
+    const uint8_t expected[4][kLineCells] = {
+        {128, 128, 132, kRowI, 1, 128, 128, 128, 128, 128, 128, 128},
+        {128, 128, 132, 133, 133, 133, kRowI, 1, 128, 128, 128, 128},
+        {128, 128, 132, 133, 133, 133, 133, 133, 133, 0, kRowQ, 1},
+        {128, 128, 134, kRowI, 1, 128, 128, 128, 128, 128, 128, 128},
+    };
+    for (int line = 0; line < 4; ++line) {
+        for (int cell = 0; cell < kLineCells; ++cell)
+            EXPECT_EQ(Byte(line, cell), expected[line][cell]) << line << "," << cell;
+    }
+}
+
 TEST_F(LadderEditor, ExitDiscardsTheEdits) {
     SetLine(0, ContactToCoil(kRowI, 1, kDirectCoil, kRowQ, 1));
     WriteImageAndPowerUp();

@@ -66,13 +66,20 @@ TEST(FirmwareImage, IsThePayloadsOfTheRecords) {
     EXPECT_TRUE(CheckFirmwareImage(file, extracted));
 }
 
-// No length moves the reader backwards, keeps it in place or stops it: lengths of zero and below have no payload.
+// No length moves the reader backwards or keeps it in place: lengths of zero and below have no payload. Only 8000
+// hex, which counts no length at all, is a damaged record that ends the records.
 TEST(FirmwareImage, LengthsOfZeroAndBelowCarryNothing) {
-    const std::string body = Record("abc") + RecordOfLength(0, "") + RecordOfLength(-32768, "") +
-                             RecordOfLength(-1, "") + RecordOfLength(-300, "") + Record("def");
+    const std::string body =
+        Record("abc") + RecordOfLength(0, "") + RecordOfLength(-1, "") + RecordOfLength(-300, "") + Record("def");
     const FirmwareImage image = ExtractFirmwareImage(Holding(HeaderBytes({}) + body));
     EXPECT_EQ(image.bytes, "abcdef");
     EXPECT_FALSE(image.recordCutOff);
+    EXPECT_FALSE(image.badRecord);
+
+    const FirmwareImage damaged =
+        ExtractFirmwareImage(Holding(HeaderBytes({}) + body + RecordOfLength(-32768, "") + Record("ghi")));
+    EXPECT_EQ(damaged.bytes, "abcdef");
+    EXPECT_TRUE(damaged.badRecord);
 }
 
 TEST(FirmwareImage, RecordWhoseLengthBeginsBeforeTheLimitIsReadWhole) {
@@ -116,12 +123,26 @@ TEST(FirmwareImage, UnfitType1FilesAreRefused) {
         {"last record cut off", Type1File(image).substr(0, Type1File(image).size() - 1)},
         {"length field cut in half", Type1File(image) + "\x05"},
         {"header only, cut", "TEV\x01\x02"},
+        {"a length field of 8000 hex after a whole image", Type1File(image) + RecordOfLength(-32768, "")},
         {"a type-2 file", Type2File(Type2Payload())},
     };
     for (const Case& c : cases) {
         const FirmwareFile file = Holding(c.bytes);
         EXPECT_FALSE(CheckFirmwareImage(file, ExtractFirmwareImage(file))) << c.what;
     }
+}
+
+// A block file may happen to read as whole records too; it still never counts as a type-1 image.
+TEST(FirmwareImage, ABlockFileIsNoType1ImageEvenWhenItsBytesReadAsRecords) {
+    for (int seed = 0; seed < 256; ++seed) {
+        const FirmwareFile file = Holding(Type2File(Type2Payload(static_cast<std::uint8_t>(seed))));
+        const FirmwareImage image = ExtractFirmwareImage(file);
+        if (image.recordCutOff || image.badRecord || std::ssize(image.bytes) <= kImageStart) continue;
+        EXPECT_FALSE(CheckFirmwareImage(file, image)) << seed;
+        EXPECT_TRUE(CheckFirmwareBlocks(file));
+        return;
+    }
+    FAIL() << "no block file of these reads as whole records";
 }
 
 TEST(FirmwareBlocks, CheckBytesAreFiveMoreThanTheSum) {

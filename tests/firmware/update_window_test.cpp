@@ -1,5 +1,6 @@
 // The firmware update window driven as the user drives it: Browse, Start, Stop, the close box and Esc, against the
 // stand-in relay.
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -8,6 +9,7 @@
 
 #include "comm/serial_port.h"
 #include "firmware/ui/update_firmware_window.h"
+#include "shell/texts.h"
 #include "update_fixture.h"
 
 namespace {
@@ -114,6 +116,47 @@ TEST_F(UpdateWindow, RefusedIdEmptiesTheChoice) {
     EXPECT_EQ(Shows("txtBinFile"), "");
     EXPECT_EQ(Shows("lblVersion"), "");
     EXPECT_FALSE(Enabled("WriteHexFileButton"));
+}
+
+// A damaged file is refused as soon as it is chosen, with what is wrong with it on the second line.
+TEST_F(UpdateWindow, DamagedFileIsRefusedWhenChosen) {
+    Device(1);
+    const std::string type1 = Type1File(PatternImage(3000));
+    std::string badCheckByte = Type2File(Type2Payload());
+    badCheckByte[64 + 138 * 200 + 129] ^= 1;
+    struct Case {
+        const char* what;
+        std::string bytes;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"cut short", type1.substr(0, type1.size() - 10), "The file is shorter than its contents announce."},
+        {"a bad record", Type1File(PatternImage(3000)) + RecordOfLength(-32768, PatternImage(100)),
+         "A record in the file is damaged."},
+        {"a bad check byte", badCheckByte, "The check bytes of block 201 do not match its data."},
+        {"no maker tag", Type1File(PatternImage(3000), {.tag = "ZZZ"}), "The file holds no firmware for this device."},
+    };
+    for (const Case& c : cases) {
+        user.Clear();
+        Browse(c.bytes);
+        EXPECT_EQ(user.Texts(), QStringList{"Unable to update firmware.\r\n" + c.reason}) << c.what;
+        EXPECT_EQ(user.Messages().front().icon, Icon::Critical) << c.what;
+        EXPECT_EQ(Shows("txtBinFile"), "") << c.what;
+        EXPECT_EQ(Shows("lblVersion"), "") << c.what;
+        EXPECT_EQ(Shows("lblDateTime"), "") << c.what;
+        EXPECT_FALSE(Enabled("WriteHexFileButton")) << c.what;
+        EXPECT_FALSE(QFile::exists(home.File("KVRT.bin"))) << c.what;
+    }
+    gintLangOffset = Language::Polish;
+    user.Clear();
+    Browse(cases[0].bytes);
+    gintLangOffset = Language::English;
+    EXPECT_EQ(user.Texts(),
+              QStringList{"Unable to update firmware.\r\nPlik jest krótszy, niż zapowiada jego zawartość."});
+
+    Browse(type1);
+    EXPECT_TRUE(Enabled("WriteHexFileButton"));
+    EXPECT_EQ(window->focusWidget(), Find<QPushButton>("WriteHexFileButton")) << "the next step is Start";
 }
 
 TEST_F(UpdateWindow, CancelledChoiceChangesNothing) {

@@ -133,6 +133,37 @@ TEST_F(Printouts, CommentsListingRunsOverItsPagesWithTheirNumbers) {
     EXPECT_TRUE(PdfPageText(user_.Output(), 1).contains(QRegularExpression(R"(I1\s+-)")));
 }
 
+// A full page ends with a listing line right above the footer; on paper the footer's rule stands as clear of that
+// line as of the footer's page number, which has an empty line between, so it never reads as an underline.
+TEST_F(Printouts, TheLastLineOfAFullPageStandsClearOfTheFooterRule) {
+    std::vector<Rung> rungs;
+    for (int line = 0; line < 40; ++line) rungs.push_back(Rung("I" + std::to_string(line % 8 + 1)).Coil("Q1"));
+    Load(rungs);
+    SetFooter();
+    for (const auto& [paper, name] : {std::pair{QPageSize::A4, "A4"}, std::pair{QPageSize::Letter, "Letter"}}) {
+        user_.SetPaper(paper);
+        QFile::remove(user_.Output());
+        PrintAllComments();
+        ASSERT_TRUE(PdfPageText(user_.Output(), 1).contains(QRegularExpression(R"(Line - 20 :\s*\n\s*_{20})")))
+            << "page 1 ends with line 20, right above the footer";
+        const PagePicture page = RenderPdfPage(user_.Output(), 1, 100);
+        auto darkIn = [&](int row) {
+            int dark = 0;
+            for (int x = 0; x < page.width; ++x) dark += uchar(page.grey[row * page.width + x]) < 128;
+            return dark;
+        };
+        int rule = 0;
+        for (int row = 0; row < page.height; ++row) {
+            if (darkIn(row) > page.width / 3) rule = row;
+        }
+        ASSERT_GT(rule, 0);
+        int above = rule - 1, below = rule + 1;
+        while (above > 0 && darkIn(above) == 0) --above;
+        while (below < page.height && darkIn(below) == 0) ++below;
+        EXPECT_GE(rule - above, below - rule) << name;
+    }
+}
+
 // The x of a word on the line that begins with the word given: 0 the first word, 1 the next, and so on.
 double ColumnOf(const std::vector<PdfWord>& words, const QString& first, int index) {
     const auto start = std::find_if(words.begin(), words.end(), [&](const PdfWord& w) { return w.text == first; });

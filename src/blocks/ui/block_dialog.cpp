@@ -44,7 +44,6 @@ BlockDialog::BlockDialog(BlockKind kind, const FrameNames& names, QWidget* paren
     setObjectName(names.window);
     setWindowIcon(LoadIcon("zorsoft"));
     SetCaption(this, InfoOf(kind).caption);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     auto* lockedFrame = Captioned<QGroupBox>(Text::Locked, names.lockedFrame);
     yes_ = Named<QRadioButton>(names.yes, "Yes");

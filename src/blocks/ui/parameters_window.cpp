@@ -92,7 +92,6 @@ ParametersWindow::ParametersWindow(QWidget* parent) : QDialog(parent) {
     gParametersWindow = this;
     setWindowIcon(LoadIcon("zorsoft"));
     SetCaption(this, Text::Parameters);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     tabs_ = Named<QTabWidget>("tabParameters");
     for (const GridInfo& info : kGrids) {
         auto* grid = Named<QTableWidget>(info.name, 0, static_cast<int>(info.widths.size()));

@@ -19,6 +19,7 @@
 #include "comm/port_check.h"
 #include "comm/ui/port_settings_dialog.h"
 #include "platform/clock.h"
+#include "platform/ui/title_bar.h"
 #include "platform/user.h"
 #include "shell/run_flags.h"
 #include "shell/ui/controls.h"
@@ -75,7 +76,7 @@ void Inform(Text text) {
 
 ClockDialog::ClockDialog(QWidget* parent) : QDialog(parent) {
     SetCaption(this, Text::DeviceClock);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    SetTitleBarOnly(this, Qt::Dialog, CloseBox::No);
 
     dtpDate = Named<QDateEdit>("dtpDate");
     dtpDate->setCalendarPopup(true);

@@ -13,6 +13,7 @@
 #include "comm/device_probe.h"
 #include "comm/probe_state.h"
 #include "comm/ui/scan_animation.h"
+#include "platform/ui/title_bar.h"
 #include "platform/user.h"
 #include "shell/ui/windows.h"
 
@@ -43,7 +44,7 @@ QPushButton* Button(const char* caption, const char* name) {
 CommErrorDialog::CommErrorDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(kApplicationName);
     // No close box: the user leaves by one of the buttons.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    SetTitleBarOnly(this, Qt::Dialog, CloseBox::No);
 
     frmError = new QGroupBox;
     frmError->setObjectName("frmError");

@@ -18,6 +18,7 @@
 #include "comm/settings_record.h"
 #include "comm/ui/port_settings_dialog.h"
 #include "platform/clock.h"
+#include "platform/ui/title_bar.h"
 #include "platform/user.h"
 #include "shell/ui/controls.h"
 #include "shell/ui/text_filters.h"
@@ -40,7 +41,7 @@ QLineEdit* PasswordEntry(const char* name) {
 
 DeviceUtilitiesDialog::DeviceUtilitiesDialog(QWidget* parent) : QDialog(parent) {
     SetCaption(this, Text::DeviceUtilities);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    SetTitleBarOnly(this, Qt::Dialog, CloseBox::No);
 
     lblNewPassword = Captioned<QLabel>(Text::NewPassword, "lblNewPassword");
     txtNewPass = PasswordEntry("txtNewPass");

@@ -38,8 +38,6 @@ QComboBox* ListOf(const QString& name, const std::array<std::string_view, Count>
 
 PortSettingsDialog::PortSettingsDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(GetText(Text::ComPortSettings));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
 
     auto* heading = Captioned<QLabel>(Text::SelectPort, "lblHeading");
     optUSB = Captioned<QRadioButton>(Text::ConnectedToUsb, "optUSB");

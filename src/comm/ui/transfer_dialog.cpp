@@ -14,6 +14,7 @@
 #include "comm/modbus_link.h"
 #include "comm/serial_port.h"
 #include "comm/ui/port_settings_dialog.h"
+#include "platform/ui/title_bar.h"
 #include "shell/ui/artwork.h"
 #include "shell/ui/controls.h"
 #include "shell/ui/windows.h"
@@ -21,7 +22,7 @@
 TransferDialog::TransferDialog(QWidget* parent) : QDialog(parent) {
     gTransferProgress = {.shown = true};
     SetCaption(this, Text::Transfer);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    SetTitleBarOnly(this, Qt::Dialog, CloseBox::No);
 
     pc_to_kel = Captioned<QPushButton>(Text::PcToDevice, "pc_to_kel");
     pc_to_kel->setIcon(LoadIcon("to-device"));

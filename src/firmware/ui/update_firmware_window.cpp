@@ -51,7 +51,6 @@ QPushButton* PictureButton(Text caption, const QString& objectName, const QStrin
 
 UpdateFirmwareWindow::UpdateFirmwareWindow(QWidget* owner) : QDialog(owner) {
     SetCaption(this, Text::UpdateFirmware);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     lblNote = Named<QLabel>("lblNote");
     lblNote->setStyleSheet("color: #1E88E5; font-weight: bold;");
@@ -187,6 +186,7 @@ void UpdateFirmwareWindow::BrowseBinFile_Click() {
     lblDateTime->setText(choice.dateTime);
     source_ = std::move(choice.source);
     startButton->setEnabled(source_.has_value());
+    if (source_) startButton->setFocus();  // the next step is Start
 }
 
 void UpdateFirmwareWindow::WriteHexFileButton_Click() {

@@ -49,7 +49,6 @@ QStringList Numbers(const std::vector<int>& numbers) {
 EmbeddedDataDialog::EmbeddedDataDialog(QWidget* owner) : QDialog(owner) {
     SetCaption(this, Text::EmbeddedData);
     setWindowIcon(LoadIcon("zorsoft"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     counters_ = NumberList("cmbCounterNo", Numbers(choice_.Counters()));
     timers_ = NumberList("cmbTimerNo", Numbers(choice_.Timers()));
     analogInputs_ = NumberList("cmbAnalogNo", choice_.AnalogInputs());

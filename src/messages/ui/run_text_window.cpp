@@ -13,6 +13,7 @@
 #include "messages/ui/display_view.h"
 #include "messages/ui/embedded_data_dialog.h"
 #include "platform/code_page.h"
+#include "platform/ui/title_bar.h"
 #include "platform/user.h"
 #include "shell/run_flags.h"
 #include "shell/texts.h"
@@ -57,7 +58,7 @@ RunTextWindow::RunTextWindow(QWidget* owner)
       zKeys_(screen_) {
     setObjectName("run_text_form");
     setWindowIcon(LoadIcon("zorsoft"));
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    SetTitleBarOnly(this, Qt::Tool, CloseBox::No);
     SetHelpTopic(this, HelpTopic::SoftTextMessages);
     display_ = new DisplayView([this](QPainter& painter) { Paint(painter); }, [this](QPoint point) { Click(point); });
     messageNumber_ = Named<QLabel>("lblMessageNum");

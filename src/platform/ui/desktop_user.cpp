@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "platform/ui/help_viewer.h"
+#include "platform/ui/title_bar.h"
 
 namespace {
 
@@ -91,6 +92,7 @@ Answer DesktopUser::Show(const Message& message) {
     if (parent && !parent->isEnabled()) parent = nullptr;
 
     QMessageBox box(ToQt(message.icon), message.title, message.text, ToQt(message.buttons), parent);
+    SetTitleBarOnly(&box);
     box.setTextFormat(Qt::PlainText);
     // A short text would make the box narrower than its title bar needs, and the title would be cut.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {

@@ -12,6 +12,7 @@ namespace {
 // each column (a preset, its unit, an analog input, an on time) fits one step.
 constexpr std::array kTabStops{2.0, 4.0, 6.0, 9.5, 13.0, 16.2, 20.0, 24.0};
 constexpr double kTabStep = 4.5;
+constexpr int kFooterGapLines = 1;  // of paper between the page's lines and its footer
 
 }  // namespace
 
@@ -41,15 +42,18 @@ void PrintListingPages(TwipsPainter& out, const std::vector<ListingPageLines>& p
     painter.setFont(TextFont("Arial", kListingFontTwips));
     painter.setPen(Qt::black);
     // The lines are spread over the paper's height, a little looser than the font asks for where the paper allows,
-    // and never so loose that the longest page with its footer leaves the paper.
+    // and never so loose that the longest page with its footer, and the gap above the footer, leaves the paper.
     std::size_t longest = 1;
-    for (const ListingPageLines& page : pages) longest = std::max(longest, page.size());
+    for (const ListingPageLines& page : pages) longest = std::max(longest, page.size() + kFooterGapLines);
     const double lineHeight =
         std::min(QFontMetricsF(painter.font()).lineSpacing() * kMostLineSpacing, out.PageSize().height() / longest);
     for (std::size_t page = 0; page < pages.size(); ++page) {
         if (page > 0) out.NewPage();
         double top = 0;
         for (const ListingLine& line : pages[page]) {
+            // The footer's rule, the only indented line, stands a line lower than the count gives, so that it never
+            // reads as the underline of the page's last line.
+            if (line.indented) top += kFooterGapLines * lineHeight;
             DrawTabbedText(painter, line.indented ? kFooterRuleIndent : 0, top, line.text);
             top += lineHeight;
         }

@@ -23,7 +23,6 @@ QString PageCaption(int page) {
 
 PageChooser::PageChooser(int pageCount, QWidget* parent) : QDialog(parent), pageCount_(pageCount) {
     SetCaption(this, Text::PrintPages);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto* frame = new QGroupBox;
     auto* grid = new QGridLayout(frame);
     for (int page = 0; page < kMostDetailPages; ++page) {

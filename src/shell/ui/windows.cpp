@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QWindow>
 
+#include "platform/ui/title_bar.h"
 #include "shell/ui/screen_fit.h"
 
 namespace {
@@ -32,6 +33,8 @@ HelpTopic HelpTopicOf(const QObject* object) {
 }
 
 void FinishDialog(QDialog* dialog, const QString& objectName, HelpTopic topic) {
+    // A dialog has no minimise or maximise button; one that chose its title bar itself keeps it.
+    if (!dialog->windowFlags().testFlag(Qt::CustomizeWindowHint)) SetTitleBarOnly(dialog);
     dialog->setObjectName(objectName);
     SetHelpTopic(dialog, topic);
     dialog->layout()->setSizeConstraint(QLayout::SetFixedSize);

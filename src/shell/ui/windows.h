@@ -21,8 +21,8 @@ void SetHelpTopic(QObject* object, HelpTopic topic);
 // The object's own topic, or else that of its nearest owner that has one.
 HelpTopic HelpTopicOf(const QObject* object);
 
-// The last step of a dialog's constructor: gives it the size that its layout asks for, kept on the screen.
-// The user cannot resize it.
+// The last step of a dialog's constructor: gives it the size that its layout asks for, kept on the screen, and a
+// title bar without minimise or maximise button. The user cannot resize it.
 void FinishDialog(QDialog* dialog, const QString& objectName, HelpTopic topic = HelpTopic::None);
 
 // Fits the window to its screen whenever it is shown, so that on a low screen no part of it is out of reach.

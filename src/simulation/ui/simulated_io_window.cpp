@@ -11,6 +11,7 @@
 #include <QScrollBar>
 
 #include "core/ladder_program.h"
+#include "platform/ui/title_bar.h"
 #include "shell/run_flags.h"
 #include "shell/ui/controls.h"
 #include "shell/ui/windows.h"
@@ -33,8 +34,8 @@ void ShowQuietly(Control* control, const Value& value, void (Control::*set)(Valu
 
 }  // namespace
 
-SimulatedIoWindow::SimulatedIoWindow(QWidget* owner)
-    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+SimulatedIoWindow::SimulatedIoWindow(QWidget* owner) : QWidget(owner) {
+    SetTitleBarOnly(this, Qt::Tool, CloseBox::No);
     setObjectName("I_O_form");
     SetCaption(this, Text::SimulateIo);
     SetHelpTopic(this, HelpTopic::SimulationWithPc);
