@@ -42,7 +42,7 @@ LanguageDialog::LanguageDialog(QWidget* parent) : QDialog(parent), choices_(Name
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(choices_);
     layout->addWidget(ok, 0, Qt::AlignRight);
-    FinishDialog(this, "frmSelectLanguage");
+    FinishDialog(this, "frmSelectLanguage", HelpTopic::Language);
     setMinimumWidth(choices_->sizeHint().width() + 80);
 }
 
