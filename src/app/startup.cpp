@@ -40,8 +40,8 @@ std::unique_ptr<MainWindow> StartProgram(const QStringList& arguments) {
     if (gstrProgramPath.isEmpty()) NewLadderProgram();
 
     auto window = std::make_unique<MainWindow>();
-    InitLanguage(window.get());
-    // Ended while the chooser waited: the window is not shown, and closes at once.
+    // Ended before or while the chooser waited: the window is not shown, and closes at once.
+    if (!TerminationRequested()) InitLanguage(window.get());
     if (TerminationRequested()) return window;
     window->ShowTexts();
     window->showMaximized();
