@@ -36,16 +36,20 @@ int main(int argc, char* argv[]) {
     DesktopUser user;
     SetUser(&user);
 
-    // A request that comes while the program starts is answered as soon as its main window is there.
+    // A request that comes while the program starts ends the window that waits (the language chooser, as its close
+    // box does, or the splash) at once; the start-up then goes no further, and the main window closes as at any
+    // other request.
     MainWindow* shown = nullptr;
-    bool closeRequested = false;
     OnTerminationRequest([&] {
-        closeRequested = true;
-        if (shown) shown->close();
+        if (shown) {
+            shown->close();
+        } else if (QWidget* waiting = QApplication::activeModalWidget()) {
+            waiting->close();
+        }
     });
     const auto window = StartProgram(QApplication::arguments());
     if (!window) return 1;
     shown = window.get();
-    if (closeRequested) QMetaObject::invokeMethod(shown, &QWidget::close, Qt::QueuedConnection);
+    if (TerminationRequested()) QMetaObject::invokeMethod(shown, &QWidget::close, Qt::QueuedConnection);
     return QApplication::exec();
 }

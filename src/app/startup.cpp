@@ -9,6 +9,7 @@
 #include "app/splash_window.h"
 #include "core/file_commands.h"
 #include "core/ladder_program.h"
+#include "platform/termination.h"
 #include "shell/decimal_separator.h"
 #include "shell/run_flags.h"
 #include "shell/settings.h"
@@ -39,7 +40,9 @@ std::unique_ptr<MainWindow> StartProgram(const QStringList& arguments) {
     if (gstrProgramPath.isEmpty()) NewLadderProgram();
 
     auto window = std::make_unique<MainWindow>();
-    InitLanguage(window.get());
+    // Ended before or while the chooser waited: the window is not shown, and closes at once.
+    if (!TerminationRequested()) InitLanguage(window.get());
+    if (TerminationRequested()) return window;
     window->ShowTexts();
     window->showMaximized();
     // Known only now that the window is laid out; the simulated-I/O window keeps clear of it.

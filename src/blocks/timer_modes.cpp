@@ -6,6 +6,7 @@ const std::array<TimerMode, kTimerModeCount> kTimerModes{{
     TimerMode{
         .english = "On-Delay",
         .otherLanguages = "Temporizador em retardo",
+        .polish = "Opóźnienie załączenia",
         .presets = 1,
         .diagram = "OnDelayTimer",
         .title = "On-Delay Timer",
@@ -18,6 +19,7 @@ const std::array<TimerMode, kTimerModeCount> kTimerModes{{
                    "initialize and it will START its operation."}},
     TimerMode{.english = "Off-Delay",
               .otherLanguages = "Temporizador sem retardo",
+              .polish = "Opóźnienie wyłączenia",
               .presets = 1,
               .diagram = "OffDelayTimer",
               .title = "Off-Delay Timer",
@@ -33,6 +35,7 @@ const std::array<TimerMode, kTimerModeCount> kTimerModes{{
     TimerMode{
         .english = "Single Pulse",
         .otherLanguages = "Temporizador de pulso simples",
+        .polish = "Pojedynczy impuls",
         .presets = 1,
         .diagram = "SinglePulseTimer",
         .title = "Single Pulse Timer",
@@ -192,7 +195,9 @@ QString ModeLetter(int mode) {
 
 QString ModeName(int mode) {
     const TimerMode& info = kTimerModes.at(mode);
-    return QString::fromUtf8(gintLangOffset == Language::English ? info.english : info.otherLanguages);
+    if (gintLangOffset == Language::English) return QString::fromUtf8(info.english);
+    if (gintLangOffset == Language::Polish && !info.polish.empty()) return QString::fromUtf8(info.polish);
+    return QString::fromUtf8(info.otherLanguages);
 }
 
 QString ModeDescription(int mode) {

@@ -13,7 +13,8 @@ inline constexpr int kLongestModePoints = 4;
 
 struct TimerMode {
     std::string_view english;
-    std::string_view otherLanguages;  // Portuguese and Polish alike
+    std::string_view otherLanguages;  // Portuguese, and Polish where the mode has no Polish name
+    std::string_view polish;          // empty: the name of the other languages
     int presets;
     std::string_view diagram;  // the picture's name
     std::string_view title;

@@ -4,6 +4,7 @@
 enum class HelpTopic {
     None = 0,
     Introduction = 10,
+    Language = 20,
     Compatibility = 15,
     Toolbox = 30,
     Inputs = 40,

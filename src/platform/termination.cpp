@@ -11,6 +11,7 @@
 namespace {
 
 int wakeUp[2] = {-1, -1};
+bool requested = false;
 
 // A signal handler may only write to a pipe; the message loop reads it.
 void NoteRequest(int) {
@@ -27,6 +28,7 @@ void OnTerminationRequest(std::function<void()> close) {
         char byte = 0;
         while (read(wakeUp[0], &byte, 1) == 1) {
         }
+        requested = true;
         close();
     });
     struct sigaction action {};
@@ -35,4 +37,8 @@ void OnTerminationRequest(std::function<void()> close) {
     action.sa_flags = SA_RESTART;
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
+}
+
+bool TerminationRequested() {
+    return requested;
 }

@@ -6,3 +6,6 @@
 
 // Once per process. The call runs on the GUI thread, once for each request.
 void OnTerminationRequest(std::function<void()> close);
+
+// Whether a request has come since the program started.
+bool TerminationRequested();

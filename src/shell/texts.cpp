@@ -43,7 +43,12 @@ const StringTable& TableOf(Language language) {
 }
 
 // Qt's own parts of the windows (the Yes, No and Cancel of questions, the file chooser) speak the chosen language
-// too. Qt keeps its texts for them beside its libraries.
+// too. The program carries Qt's texts for its languages; those installed beside Qt stand in for a build without them.
+bool LoadQtTexts(QTranslator& translator, const char* name) {
+    return translator.load(name, ":/qt-texts") ||
+           translator.load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
 void UseQtTexts(Language language) {
     static QTranslator* installed = nullptr;
     if (installed) {
@@ -56,7 +61,7 @@ void UseQtTexts(Language language) {
                                                         : nullptr;
     if (!name || !QCoreApplication::instance()) return;
     auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) return;
+    if (!LoadQtTexts(*translator, name)) return;
     installed = translator.release();
     QCoreApplication::installTranslator(installed);
 }

@@ -78,6 +78,23 @@ TEST_F(RunningProgram, ClosingWritesTheOpenProgramToTheExitCopy) {
     EXPECT_FALSE(QFile::exists(program + ".temp"));
 }
 
+TEST_F(RunningProgram, ARequestToEndWhileTheLanguageChooserWaitsEndsTheProgramThen) {
+    gbytLanguageDlg = 0;  // the first start: the chooser waits for an answer
+    SaveConfig();
+    Start();
+    copy.terminate();
+    // Held until the chooser is answered, the request would end the program later, right after its splash.
+    ASSERT_TRUE(copy.waitForFinished(20000));
+    EXPECT_EQ(copy.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(copy.exitCode(), 0);
+
+    // As the chooser's close box: no language chosen, so the next start asks again; and the usual close otherwise.
+    LoadConfig();
+    EXPECT_EQ(gbytLanguageDlg, 0);
+    EXPECT_TRUE(QFile::exists(home.File(kExitCopyName)));
+    EXPECT_FALSE(QFile::exists(program + ".temp"));
+}
+
 TEST_F(RunningProgram, ASecondCopyCannotOpenTheFileUntilTheFirstIsKilled) {
     Start();
     EXPECT_FALSE(OpenCommandLineFile(program));

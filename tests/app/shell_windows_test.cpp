@@ -12,9 +12,11 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include "app/about_box.h"
+#include "app/help_key.h"
 #include "app/main_window.h"
 #include "app/splash_window.h"
 #include "core/checker.h"
@@ -24,6 +26,7 @@
 #include "core/ui/error_list_window.h"
 #include "core/ui/model_dialog.h"
 #include "platform/folders.h"
+#include "platform/ui/help_viewer.h"
 #include "shell/settings.h"
 #include "shell/texts.h"
 #include "shell/ui/controls.h"
@@ -139,6 +142,26 @@ TEST_F(ShellWindows, TheLanguageChooserWritesTheChoiceAtOnce) {
         EXPECT_TRUE(content.contains(QString("Language:= %1\r\n").arg(static_cast<int>(test.language))));
         EXPECT_TRUE(content.contains(QString("LanguageDlg:= %1\r\n").arg(test.languageDlg)));
     }
+}
+
+TEST_F(ShellWindows, F1InTheLanguageChooserTellsHowToChangeTheLanguageLater) {
+    InstallHelpKey();
+    LanguageDialog chooser;
+    chooser.show();
+    QTest::keyClick(chooser.Choices(), Qt::Key_F1);
+    ASSERT_EQ(user.HelpShown(), std::vector{HelpTopic::Language});
+
+    HelpViewer::Open(HelpTopic::Language, nullptr);
+    QWidget* viewer = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == "HelpViewer") viewer = window;
+    }
+    ASSERT_NE(viewer, nullptr);
+    const QString topic = viewer->findChild<QTextBrowser*>()->toPlainText();
+    for (const char* told : {"Config.ini", "LanguageDlg:= 0", "Language:= 1800", "ZORSOFT_HOME"}) {
+        EXPECT_TRUE(topic.contains(told)) << told;
+    }
+    viewer->close();
 }
 
 TEST_F(ShellWindows, TheSplashClosesAfterFourSecondsOrAtAKey) {

@@ -16,6 +16,7 @@
 #include "core/program_events.h"
 #include "core/run_state.h"
 #include "shell/run_flags.h"
+#include "shell/texts.h"
 #include "shell/ui/commands.h"
 #include "support/ladder_builder.h"
 
@@ -51,6 +52,25 @@ TEST_F(ParametersWindowTest, TheViewCommandIsCheckedWhileTheWindowIsOpen) {
     EXPECT_EQ(ActionOf(Command::ViewParameters)->toolTip(), "Show Parameters");
     // Closing checks the program, so the error list shows what the dialogs opened from here changed.
     EXPECT_EQ(checked.size(), 1);
+}
+
+TEST_F(ParametersWindowTest, TheButtonsTipKeepsTheChosenLanguageAfterTheWindowClosed) {
+    struct Case {
+        Language language;
+        const char* hide;
+        const char* show;
+    };
+    for (const Case& test : {Case{Language::English, "Hide Parameters", "Show Parameters"},
+                             Case{Language::Portuguese, "Ocultar parâmetros", "Mostrar parâmetros"},
+                             Case{Language::Polish, "Ukryj parametry", "Pokaż parametry"}}) {
+        SetLanguage(test.language);
+        {
+            ParametersWindow window;
+            EXPECT_EQ(ActionOf(Command::ViewParameters)->toolTip(), QString::fromUtf8(test.hide));
+        }
+        EXPECT_EQ(ActionOf(Command::ViewParameters)->toolTip(), QString::fromUtf8(test.show));
+    }
+    SetLanguage(Language::English);
 }
 
 TEST_F(ParametersWindowTest, ADoubleClickOpensTheDialogOfTheRowsBlock) {

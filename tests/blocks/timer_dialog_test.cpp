@@ -176,12 +176,26 @@ TEST_F(TimerDialogTest, RunModeUpdateFollowsTheTypedPreset) {
     gblnTimerPresetChanged[0] = false;
 }
 
-TEST(TimerModeNames, OtherLanguagesShowTheRightHandColumn) {
-    EXPECT_EQ(ModeName(0), "On-Delay");
-    gintLangOffset = Language::Polish;
-    EXPECT_EQ(ModeName(0), "Temporizador em retardo");
-    EXPECT_EQ(ModeName(3), "Equal/ Unequal ON / OFF 1");
-    EXPECT_EQ(ModeName(4), "Equal/Unequal ON/OFF 2");
+TEST(TimerModeNames, EachLanguageShowsItsOwnNamesAndTheRestKeepTheSharedColumn) {
+    struct Case {
+        Language language;
+        int mode;
+        const char* name;
+    };
+    for (const Case& test : {
+             Case{Language::English, 0, "On-Delay"},
+             Case{Language::Portuguese, 0, "Temporizador em retardo"},
+             Case{Language::Portuguese, 3, "Equal/ Unequal ON / OFF 1"},
+             // Polish never shows a Portuguese name: modes A to C have Polish ones.
+             Case{Language::Polish, 0, "Opóźnienie załączenia"},
+             Case{Language::Polish, 1, "Opóźnienie wyłączenia"},
+             Case{Language::Polish, 2, "Pojedynczy impuls"},
+             Case{Language::Polish, 3, "Equal/ Unequal ON / OFF 1"},
+             Case{Language::Polish, 4, "Equal/Unequal ON/OFF 2"},
+         }) {
+        gintLangOffset = test.language;
+        EXPECT_EQ(ModeName(test.mode), QString::fromUtf8(test.name)) << static_cast<int>(test.language);
+    }
     gintLangOffset = Language::English;
 }
 

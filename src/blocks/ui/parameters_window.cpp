@@ -14,6 +14,7 @@
 #include "core/checker.h"
 #include "core/ladder_program.h"
 #include "shell/run_flags.h"
+#include "shell/texts.h"
 #include "shell/ui/artwork.h"
 #include "shell/ui/commands.h"
 #include "shell/ui/controls.h"
@@ -68,7 +69,12 @@ void ShowCheckMark(bool open) {
     if (QAction* action = ActionOf(Command::ViewParameters)) {
         action->setCheckable(true);
         action->setChecked(open);
-        action->setToolTip(open ? "Hide Parameters" : "Show Parameters");
+        // Closed, the button says what it said at the start, in the chosen language.
+        if (open) {
+            action->setToolTip(InLanguage("Hide Parameters", "Ocultar parâmetros", "Ukryj parametry"));
+        } else {
+            SetToolTip(action, Text::TipShowParameters);
+        }
     }
 }
 

@@ -29,7 +29,8 @@ constexpr LanguageChoice kChoices[]{
 LanguageDialog::LanguageDialog(QWidget* parent) : QDialog(parent), choices_(Named<QComboBox>("cmbLanguage")) {
     setWindowTitle("Language / Idioma");
     setWindowIcon(LoadIcon("zorsoft"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // A title and a close box only: the chooser is neither minimised nor maximised.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     for (const LanguageChoice& choice : kChoices) {
         choices_->addItem(QString::fromUtf8(choice.name), static_cast<int>(choice.language));
     }
@@ -42,7 +43,7 @@ LanguageDialog::LanguageDialog(QWidget* parent) : QDialog(parent), choices_(Name
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(choices_);
     layout->addWidget(ok, 0, Qt::AlignRight);
-    FinishDialog(this, "frmSelectLanguage");
+    FinishDialog(this, "frmSelectLanguage", HelpTopic::Language);
     setMinimumWidth(choices_->sizeHint().width() + 80);
 }
 
