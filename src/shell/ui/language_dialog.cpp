@@ -29,8 +29,7 @@ constexpr LanguageChoice kChoices[]{
 LanguageDialog::LanguageDialog(QWidget* parent) : QDialog(parent), choices_(Named<QComboBox>("cmbLanguage")) {
     setWindowTitle("Language / Idioma");
     setWindowIcon(LoadIcon("zorsoft"));
-    // A title and a close box only: the chooser is neither minimised nor maximised.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     for (const LanguageChoice& choice : kChoices) {
         choices_->addItem(QString::fromUtf8(choice.name), static_cast<int>(choice.language));
     }
