@@ -2,8 +2,9 @@
 # Measures the start of ZOR-SOFT beside a bare, maximised Qt main window, in the same run and on the same display:
 # the time from the start of the process until its main window is on the screen and idle, the memory it then holds,
 # and the processor time it spends while idle. The splash's own four-second wait is left out (ZORSOFT_SPLASH_MS=0).
+# A window manager maximises both windows, as on a desktop; without one each would keep its restored size.
 #
-#   bench/startup_speed.sh [runs]       needs Xvfb, xdotool and a build in build/
+#   bench/startup_speed.sh [runs]       needs Xvfb, openbox, xdotool and a build in build/
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-5}
@@ -28,9 +29,13 @@ xvfb=$!
 trap 'kill $xvfb 2>/dev/null' EXIT
 export DISPLAY=:$display
 for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.05; done
+openbox --sm-disable >/dev/null 2>&1 &
+wm=$!
+trap 'kill $wm $xvfb 2>/dev/null' EXIT
+for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.05; done
 
 home=$(mktemp -d)
-trap 'kill $xvfb 2>/dev/null; rm -rf "$home"' EXIT
+trap 'kill $wm $xvfb 2>/dev/null; rm -rf "$home"' EXIT
 # A first start would show the language chooser; this one has chosen English already.
 printf '%s\r\n' '[APPLICATION SETTINGS]' 'LanguageDlg:= 1' 'Language:= 0' >"$home/Config.ini"
 
