@@ -4,8 +4,8 @@
 enum class HelpTopic {
     None = 0,
     Introduction = 10,
-    Language = 20,
     Compatibility = 15,
+    Language = 20,
     Toolbox = 30,
     Inputs = 40,
     Outputs = 50,
