@@ -46,10 +46,6 @@ void ResetDstCache() {
     gstrDstCache.fill(QStringLiteral("0"));
 }
 
-bool IsClockDevice(const QString& productCode) {
-    return productCode.startsWith(QStringLiteral("05"));
-}
-
 ClockRead ReadDeviceClock(QDateTime& moment) {
     const auto level = GetFirmwareLevel();
     if (!level) return ClockRead::Failed;

@@ -39,9 +39,6 @@ inline std::array<QString, 15> gstrDstCache = [] {
 }();
 void ResetDstCache();
 
-// The device's product code must begin so for the clock.
-bool IsClockDevice(const QString& productCode);
-
 // Caller's port. Done puts the device's date and time into moment. Invalid: above level 0 the device answered with a
 // clock that was never set (or holds no real date), which the user has been told; setting it is what helps, so it is
 // no failed read. Failed: the read did not succeed, or a level-0 clock was impossible.

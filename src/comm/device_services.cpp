@@ -196,6 +196,14 @@ bool IsFirmwareLevelAbove2() {
     return above;
 }
 
+bool IsServedDevice(const QString& productCode) {
+    return productCode.startsWith(QStringLiteral("05"));
+}
+
+void ShowNotSupported() {
+    ShowMessage(kNotSupported, Icon::Critical, Buttons::Ok, HelpTopic::Compatibility);
+}
+
 QString ReadDeviceInfo() {
     if (!OpenCommPort()) return {};  // reported; asking again would only say so twice
     gblnCommAbort = false;

@@ -43,6 +43,11 @@ inline const QString kNotSupported = QStringLiteral(
     "The current software version does not support the connected device's firmware version.\r\n\r\nSee help for more "
     "detail.");
 
+// The devices this software serves: their product code begins with "05". Any other is refused with kNotSupported,
+// whose Help button opens the compatibility topic.
+bool IsServedDevice(const QString& productCode);
+void ShowNotSupported();
+
 // Caller's port. Each read succeeds only with a complete record; nothing is decoded otherwise.
 bool ReadDeviceSettings(DeviceSettings& settings);
 bool WriteDeviceSettings(const DeviceSettings& settings);

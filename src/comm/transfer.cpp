@@ -53,7 +53,7 @@ bool PassHandshake(TransferView& view) {
     if (support == FirmwareSupport::Supported) return true;
     view.SetStatus({});
     if (support == FirmwareSupport::NotSupported) {
-        ShowMessage(kNotSupported, Icon::Critical, Buttons::Ok, HelpTopic::Compatibility);
+        ShowNotSupported();
     } else {
         ShowMessage(kUnsuccessful, Icon::Critical);
     }

@@ -221,8 +221,8 @@ void ClockDialog::RunOperation(const std::function<void()>& operation) {
 bool ClockDialog::IsClockDeviceConnected() {
     const QString product = ReadDeviceInfo();
     if (product.isEmpty()) return false;  // the link has told why
-    if (IsClockDevice(product)) return true;
-    ShowMessage(kNotSupported, Icon::Critical, Buttons::Ok, HelpTopic::Compatibility);
+    if (IsServedDevice(product)) return true;
+    ShowNotSupported();
     return false;
 }
 

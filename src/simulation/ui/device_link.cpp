@@ -5,14 +5,6 @@
 #include "comm/device_services.h"
 #include "comm/modbus_link.h"
 #include "comm/port_check.h"
-#include "platform/user.h"
-
-namespace {
-
-// The family of devices that can serve as remote inputs and outputs.
-constexpr auto kSimulationProductFamily = "05";
-
-}  // namespace
 
 const RemoteIo& DeviceLinkIo() {
     static const RemoteIo io{
@@ -40,8 +32,8 @@ bool ReachDeviceForSimulation() {
         const bool model = CheckDeviceModel();
         CloseCommPort();
         if (!model) return false;
-        if (!gstrDeviceName.isEmpty() && !gstrDeviceName.startsWith(kSimulationProductFamily)) {
-            ShowMessage(kNotSupported, Icon::Critical, Buttons::Ok, HelpTopic::Compatibility);
+        if (!gstrDeviceName.isEmpty() && !IsServedDevice(gstrDeviceName)) {
+            ShowNotSupported();
             return false;
         }
         return true;
