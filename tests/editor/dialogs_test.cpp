@@ -3,9 +3,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
+
+#include <functional>
 
 #include "core/run_state.h"
 #include "editor/comments_draft.h"
@@ -104,6 +107,92 @@ TEST_F(DialogTest, TheCommentsWindowOpensTypingIntoTheFirstCommentAndEnterKeepsI
     EXPECT_EQ(window.result(), QDialog::Accepted);
     EXPECT_EQ(CommentOf(ElementKind::I, 0), "Fan");
     EXPECT_EQ(CommentOf(ElementKind::I, 1), "Door");
+}
+
+// However the user leaves a comment being typed, its text goes into the comments: by mouse, by key, by the buttons.
+TEST_F(DialogTest, EveryWayOutOfATypedCommentKeepsIt) {
+    struct WayOut {
+        const char* name;
+        const char* tab;  // where the comment is typed, into the first element
+        ElementKind kind;
+        std::function<void(QTabBar&, QTableWidget&, QDialog&)> leave;
+        const char* close = "OKButton";
+    };
+    const auto clickTab = [](QTabBar& tabs, const char* key) {
+        for (int tab = 0; tab < tabs.count(); ++tab) {
+            if (tabs.tabData(tab).toString() == key)
+                QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(tab).center());
+        }
+    };
+    const auto clickCell = [](QTableWidget& grid, int row, int column) {
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                          grid.visualRect(grid.model()->index(row, column)).center());
+    };
+    const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+    const auto button = [](QDialog& window, const char* name) { return window.findChild<QPushButton*>(name); };
+    const std::vector<WayOut> waysOut{
+        {"another tab", "Input I", ElementKind::I,
+         [&](QTabBar& tabs, QTableWidget&, QDialog&) { clickTab(tabs, "Output Q"); }},
+        {"another tab and back", "Timers", ElementKind::T,
+         [&](QTabBar& tabs, QTableWidget&, QDialog&) {
+             clickTab(tabs, "Counters");
+             clickTab(tabs, "Timers");
+         }},
+        {"the scroll bar, then another tab", "Auxiliary Relays", ElementKind::M,
+         [&](QTabBar& tabs, QTableWidget& grid, QDialog&) {
+             QScrollBar* bar = grid.verticalScrollBar();
+             ASSERT_GT(bar->maximum(), 0) << "the auxiliary relays do not fit in the grid";
+             QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 30));
+             clickTab(tabs, "Z Keys");
+         }},
+        {"another comment", "Input I", ElementKind::I,
+         [&](QTabBar&, QTableWidget& grid, QDialog&) { clickCell(grid, 3, 1); }},
+        {"an element name, then another tab", "Input I", ElementKind::I,
+         [&](QTabBar& tabs, QTableWidget& grid, QDialog&) {
+             clickCell(grid, 3, 0);
+             clickTab(tabs, "Output Q");
+         }},
+        {"the window beside the grid, then another tab", "Input I", ElementKind::I,
+         [&](QTabBar& tabs, QTableWidget&, QDialog& window) {
+             QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(5, window.height() - 5));
+             clickTab(tabs, "Output Q");
+         }},
+        {"Enter, then another tab", "Input I", ElementKind::I,
+         [&](QTabBar& tabs, QTableWidget&, QDialog&) {
+             press(Qt::Key_Return);
+             clickTab(tabs, "Output Q");
+         }},
+        {"Tab, then another tab", "Input I", ElementKind::I,
+         [&](QTabBar& tabs, QTableWidget&, QDialog&) {
+             press(Qt::Key_Tab);
+             clickTab(tabs, "Output Q");
+         }},
+        {"Apply, then Cancel", "Input I", ElementKind::I,
+         [&](QTabBar&, QTableWidget&, QDialog& window) {
+             QTest::mouseClick(button(window, "ApplyButton"), Qt::LeftButton);
+         },
+         "CancelButton"},
+        {"OK", "Input I", ElementKind::I, [](QTabBar&, QTableWidget&, QDialog&) {}},
+    };
+    for (const WayOut& way : waysOut) {
+        SCOPED_TRACE(way.name);
+        CommentOf(way.kind, 0).clear();
+        CommentsWindow window;
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        auto& tabs = *window.findChild<QTabBar*>("tabComments");
+        auto& grid = *window.findChild<QTableWidget*>("grdComment");
+        if (way.tab != tabs.tabData(0).toString()) clickTab(tabs, way.tab);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        ASSERT_EQ(QApplication::focusWidget()->objectName().toStdString(), "txtComment")
+            << "typing into the first comment";
+        QTest::keyClicks(QApplication::focusWidget(), "Pump");
+        way.leave(tabs, grid, window);
+        QTest::mouseClick(button(window, way.close), Qt::LeftButton);
+        EXPECT_EQ(CommentOf(way.kind, 0), "Pump");
+        EXPECT_TRUE(gblnProgramModified);
+        gblnProgramModified = false;
+    }
 }
 
 TEST_F(DialogTest, OkWithoutAnEditWritesNothing) {

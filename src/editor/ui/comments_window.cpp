@@ -120,6 +120,7 @@ CommentsWindow::CommentsWindow(QWidget* parent) : QDialog(parent), tabs_(Present
 void CommentsWindow::ShowComment(int tab) {
     if (tab < 0 || tab >= std::ssize(tabs_)) return;
     SaveGridComments();
+    if (QTableWidgetItem* current = grid_->currentItem()) grid_->closePersistentEditor(current);
     shown_ = tab;
     const CommentTab& kind = *tabs_[tab];
     filling_ = true;
@@ -133,6 +134,7 @@ void CommentsWindow::ShowComment(int tab) {
     }
     filling_ = false;
     grid_->setCurrentCell(0, kCommentColumn);
+    if (isVisible()) EditCurrentComment();
 }
 
 void CommentsWindow::showEvent(QShowEvent* event) {
@@ -143,26 +145,27 @@ void CommentsWindow::showEvent(QShowEvent* event) {
 void CommentsWindow::EditCurrentComment() {
     grid_->setFocus();
     QTableWidgetItem* current = grid_->currentItem();
-    if (current && current->column() == kCommentColumn && !grid_->findChild<QLineEdit*>("txtComment")) {
+    if (current && current->column() == kCommentColumn && !grid_->indexWidget(grid_->currentIndex())) {
         grid_->editItem(current);
     }
 }
 
+// What is typed in the open editor goes into its cell, and from there into the working copy, also when the editor
+// was scrolled out of sight. The editor stays open.
 void CommentsWindow::SaveGridComments() {
-    if (grid_->findChild<QLineEdit*>("txtComment")) {
-        grid_->closePersistentEditor(grid_->currentItem());
-        grid_->setFocus();
+    if (QWidget* editor = grid_->indexWidget(grid_->currentIndex())) {
+        emit grid_->itemDelegateForColumn(kCommentColumn)->commitData(editor);
     }
 }
 
 void CommentsWindow::Apply() {
-    grid_->setCurrentCell(-1, -1);  // the open editor gives its text to the cell
+    SaveGridComments();
     draft_.Store();
     apply_->setEnabled(false);
 }
 
 void CommentsWindow::OkPressed() {
-    grid_->setCurrentCell(-1, -1);
+    SaveGridComments();
     if (apply_->isEnabled()) draft_.Store();
     accept();
 }
