@@ -84,6 +84,35 @@ TEST_F(DialogTest, TheCommentsWindowStaysOnTheScreenInEveryLanguage) {
     gintExtModules = {0, 0, 0};
 }
 
+// The window keeps its designed size with all sixteen tabs in the longest languages: the tabs that do not fit are
+// reached by the tab bar's arrows, and no button is cut.
+TEST_F(DialogTest, TheCommentsWindowKeepsItsDesignedSizeInEveryLanguage) {
+    gintPlcModel = kDcModel;
+    gintExtModules = {1, 1, 1};
+    for (const Language language : {Language::English, Language::Portuguese, Language::Polish}) {
+        SCOPED_TRACE(static_cast<int>(language));
+        gintLangOffset = language;
+        CommentsWindow window;
+        window.show();
+        EXPECT_EQ(window.size(), QSize(527, 422)) << "7905 x 6330 twips";
+        auto* tabs = window.findChild<QTabBar*>("tabComments");
+        ASSERT_EQ(tabs->count(), 16);
+        EXPECT_GT(tabs->sizeHint().width(), tabs->width()) << "the tabs do not all fit side by side";
+        const QRect shown(tabs->mapTo(&window, QPoint()), tabs->size());
+        EXPECT_TRUE(window.rect().contains(shown));
+        tabs->setCurrentIndex(tabs->count() - 1);
+        const QRect last = tabs->tabRect(tabs->count() - 1);
+        EXPECT_TRUE(tabs->rect().contains(last)) << "the last tab is scrolled into sight";
+        for (const char* name : {"OKButton", "ApplyButton", "CancelButton"}) {
+            const auto* button = window.findChild<QPushButton*>(name);
+            EXPECT_GE(button->width(), button->sizeHint().width()) << name;
+            EXPECT_TRUE(window.rect().contains(QRect(button->mapTo(&window, QPoint()), button->size()))) << name;
+        }
+    }
+    gintLangOffset = Language::English;
+    gintExtModules = {0, 0, 0};
+}
+
 // The window opens typing into the first comment; the first key enables Apply, Enter goes on to the next comment,
 // and the Enter of the buttons is OK's, which keeps what was typed.
 TEST_F(DialogTest, TheCommentsWindowOpensTypingIntoTheFirstCommentAndEnterKeepsIt) {

@@ -4,22 +4,22 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <functional>
 
 #include "shell/ui/controls.h"
 #include "shell/ui/text_filters.h"
 #include "shell/ui/windows.h"
+#include "shell/window_place.h"
 
 namespace {
 
 constexpr int kCommentColumn = 1;
+constexpr QSize kDesignedSize{7905 / kTwipsPerPixel, 6330 / kTwipsPerPixel};
 
 // The editor of a comment cell: it keeps the comment rule, a typed key or a changed text tells that the comments were
 // edited, and Enter or Tab go on to the next comment.
@@ -81,7 +81,6 @@ CommentsWindow::CommentsWindow(QWidget* parent) : QDialog(parent), tabs_(Present
     grid_->setItemDelegateForColumn(kCommentColumn, new CommentDelegate(grid_, [this] { apply_->setEnabled(true); }));
     grid_->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::DoubleClicked |
                            QAbstractItemView::AnyKeyPressed);
-    grid_->setMinimumHeight(320);
     connect(grid_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (filling_ || item->column() != kCommentColumn) return;
         draft_.SetComment(tabs_[shown_]->kind, item->row(), item->text());
@@ -108,13 +107,13 @@ CommentsWindow::CommentsWindow(QWidget* parent) : QDialog(parent), tabs_(Present
     layout->addWidget(tabBar_);
     layout->addWidget(grid_, 1);
     layout->addLayout(buttons);
-    // All tabs side by side where the screen is wide enough; on a narrower screen the tab bar scrolls, so that the
-    // buttons stay on the screen in every language.
-    const int screenWidth = screen() ? screen()->availableGeometry().width() : tabBar_->sizeHint().width();
-    grid_->setMinimumWidth(std::clamp(tabBar_->sizeHint().width(), 500, std::max(500, screenWidth - 60)));
+    // The tabs that do not fit in the window's width are reached by the tab bar's arrows, in every language.
     tabBar_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     ShowComment(0);
     FinishDialog(this, "frmAllComments", HelpTopic::Editor);
+    // The window has its designed size, fixed; only a font too large for it could widen it.
+    layout->setSizeConstraint(QLayout::SetDefaultConstraint);
+    setFixedSize(kDesignedSize.expandedTo(layout->minimumSize()));
 }
 
 void CommentsWindow::ShowComment(int tab) {
