@@ -224,6 +224,29 @@ TEST_F(DialogTest, EveryWayOutOfATypedCommentKeepsIt) {
     }
 }
 
+// Another tab shows its kind from the top, so the comment that takes the typing is in sight.
+TEST_F(DialogTest, AnotherTabShowsTheCommentBeingTypedFromTheTop) {
+    CommentsWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* tabs = window.findChild<QTabBar*>("tabComments");
+    auto* grid = window.findChild<QTableWidget*>("grdComment");
+    const auto tabOf = [&](const char* key) {
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            if (tabs->tabData(tab).toString() == key) return tab;
+        }
+        return -1;
+    };
+    tabs->setCurrentIndex(tabOf("Auxiliary Relays"));
+    grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
+    tabs->setCurrentIndex(tabOf("Counters"));
+    QWidget* typing = QApplication::focusWidget();
+    ASSERT_NE(typing, nullptr);
+    EXPECT_EQ(typing->objectName().toStdString(), "txtComment");
+    EXPECT_TRUE(grid->viewport()->rect().contains(QRect(typing->pos(), typing->size())));
+    EXPECT_EQ(grid->rowAt(typing->y()), 0);
+}
+
 TEST_F(DialogTest, OkWithoutAnEditWritesNothing) {
     CommentsWindow window;
     window.findChild<QPushButton*>("OKButton")->click();

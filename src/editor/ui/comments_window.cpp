@@ -133,6 +133,7 @@ void CommentsWindow::ShowComment(int tab) {
     }
     filling_ = false;
     grid_->setCurrentCell(0, kCommentColumn);
+    grid_->scrollToTop();  // typing goes into the first comment, so it is in sight whatever the last kind showed
     if (isVisible()) EditCurrentComment();
 }
 
