@@ -3,9 +3,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
+
+#include <functional>
 
 #include "core/run_state.h"
 #include "editor/comments_draft.h"
@@ -81,6 +84,35 @@ TEST_F(DialogTest, TheCommentsWindowStaysOnTheScreenInEveryLanguage) {
     gintExtModules = {0, 0, 0};
 }
 
+// The window keeps its designed size with all sixteen tabs in the longest languages: the tabs that do not fit are
+// reached by the tab bar's arrows, and no button is cut.
+TEST_F(DialogTest, TheCommentsWindowKeepsItsDesignedSizeInEveryLanguage) {
+    gintPlcModel = kDcModel;
+    gintExtModules = {1, 1, 1};
+    for (const Language language : {Language::English, Language::Portuguese, Language::Polish}) {
+        SCOPED_TRACE(static_cast<int>(language));
+        gintLangOffset = language;
+        CommentsWindow window;
+        window.show();
+        EXPECT_EQ(window.size(), QSize(527, 422)) << "7905 x 6330 twips";
+        auto* tabs = window.findChild<QTabBar*>("tabComments");
+        ASSERT_EQ(tabs->count(), 16);
+        EXPECT_GT(tabs->sizeHint().width(), tabs->width()) << "the tabs do not all fit side by side";
+        const QRect shown(tabs->mapTo(&window, QPoint()), tabs->size());
+        EXPECT_TRUE(window.rect().contains(shown));
+        tabs->setCurrentIndex(tabs->count() - 1);
+        const QRect last = tabs->tabRect(tabs->count() - 1);
+        EXPECT_TRUE(tabs->rect().contains(last)) << "the last tab is scrolled into sight";
+        for (const char* name : {"OKButton", "ApplyButton", "CancelButton"}) {
+            const auto* button = window.findChild<QPushButton*>(name);
+            EXPECT_GE(button->width(), button->sizeHint().width()) << name;
+            EXPECT_TRUE(window.rect().contains(QRect(button->mapTo(&window, QPoint()), button->size()))) << name;
+        }
+    }
+    gintLangOffset = Language::English;
+    gintExtModules = {0, 0, 0};
+}
+
 // The window opens typing into the first comment; the first key enables Apply, Enter goes on to the next comment,
 // and the Enter of the buttons is OK's, which keeps what was typed.
 TEST_F(DialogTest, TheCommentsWindowOpensTypingIntoTheFirstCommentAndEnterKeepsIt) {
@@ -104,6 +136,115 @@ TEST_F(DialogTest, TheCommentsWindowOpensTypingIntoTheFirstCommentAndEnterKeepsI
     EXPECT_EQ(window.result(), QDialog::Accepted);
     EXPECT_EQ(CommentOf(ElementKind::I, 0), "Fan");
     EXPECT_EQ(CommentOf(ElementKind::I, 1), "Door");
+}
+
+// However the user leaves a comment being typed, its text goes into the comments: by mouse, by key, by the buttons.
+TEST_F(DialogTest, EveryWayOutOfATypedCommentKeepsIt) {
+    struct WayOut {
+        const char* name;
+        const char* tab;  // where the comment is typed, into the first element
+        ElementKind kind;
+        std::function<void(QTabBar&, QTableWidget&, QDialog&)> leave;
+        const char* close = "OKButton";
+    };
+    const auto clickTab = [](QTabBar& tabs, const char* key) {
+        for (int tab = 0; tab < tabs.count(); ++tab) {
+            if (tabs.tabData(tab).toString() == key)
+                QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(tab).center());
+        }
+    };
+    const auto clickCell = [](QTableWidget& grid, int row, int column) {
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                          grid.visualRect(grid.model()->index(row, column)).center());
+    };
+    const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+    const auto button = [](QDialog& window, const char* name) { return window.findChild<QPushButton*>(name); };
+    const std::vector<WayOut> waysOut{
+        {"another tab", "Input I", ElementKind::I,
+         [&](QTabBar& tabs, QTableWidget&, QDialog&) { clickTab(tabs, "Output Q"); }},
+        {"another tab and back", "Timers", ElementKind::T,
+         [&](QTabBar& tabs, QTableWidget&, QDialog&) {
+             clickTab(tabs, "Counters");
+             clickTab(tabs, "Timers");
+         }},
+        {"the scroll bar, then another tab", "Auxiliary Relays", ElementKind::M,
+         [&](QTabBar& tabs, QTableWidget& grid, QDialog&) {
+             QScrollBar* bar = grid.verticalScrollBar();
+             ASSERT_GT(bar->maximum(), 0) << "the auxiliary relays do not fit in the grid";
+             QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 30));
+             clickTab(tabs, "Z Keys");
+         }},
+        {"another comment", "Input I", ElementKind::I,
+         [&](QTabBar&, QTableWidget& grid, QDialog&) { clickCell(grid, 3, 1); }},
+        {"an element name, then another tab", "Input I", ElementKind::I,
+         [&](QTabBar& tabs, QTableWidget& grid, QDialog&) {
+             clickCell(grid, 3, 0);
+             clickTab(tabs, "Output Q");
+         }},
+        {"the window beside the grid, then another tab", "Input I", ElementKind::I,
+         [&](QTabBar& tabs, QTableWidget&, QDialog& window) {
+             QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(5, window.height() - 5));
+             clickTab(tabs, "Output Q");
+         }},
+        {"Enter, then another tab", "Input I", ElementKind::I,
+         [&](QTabBar& tabs, QTableWidget&, QDialog&) {
+             press(Qt::Key_Return);
+             clickTab(tabs, "Output Q");
+         }},
+        {"Tab, then another tab", "Input I", ElementKind::I,
+         [&](QTabBar& tabs, QTableWidget&, QDialog&) {
+             press(Qt::Key_Tab);
+             clickTab(tabs, "Output Q");
+         }},
+        {"Apply, then Cancel", "Input I", ElementKind::I,
+         [&](QTabBar&, QTableWidget&, QDialog& window) {
+             QTest::mouseClick(button(window, "ApplyButton"), Qt::LeftButton);
+         },
+         "CancelButton"},
+        {"OK", "Input I", ElementKind::I, [](QTabBar&, QTableWidget&, QDialog&) {}},
+    };
+    for (const WayOut& way : waysOut) {
+        SCOPED_TRACE(way.name);
+        CommentOf(way.kind, 0).clear();
+        CommentsWindow window;
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        auto& tabs = *window.findChild<QTabBar*>("tabComments");
+        auto& grid = *window.findChild<QTableWidget*>("grdComment");
+        if (way.tab != tabs.tabData(0).toString()) clickTab(tabs, way.tab);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        ASSERT_EQ(QApplication::focusWidget()->objectName().toStdString(), "txtComment")
+            << "typing into the first comment";
+        QTest::keyClicks(QApplication::focusWidget(), "Pump");
+        way.leave(tabs, grid, window);
+        QTest::mouseClick(button(window, way.close), Qt::LeftButton);
+        EXPECT_EQ(CommentOf(way.kind, 0), "Pump");
+        EXPECT_TRUE(gblnProgramModified);
+        gblnProgramModified = false;
+    }
+}
+
+// Another tab shows its kind from the top, so the comment that takes the typing is in sight.
+TEST_F(DialogTest, AnotherTabShowsTheCommentBeingTypedFromTheTop) {
+    CommentsWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* tabs = window.findChild<QTabBar*>("tabComments");
+    auto* grid = window.findChild<QTableWidget*>("grdComment");
+    const auto tabOf = [&](const char* key) {
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            if (tabs->tabData(tab).toString() == key) return tab;
+        }
+        return -1;
+    };
+    tabs->setCurrentIndex(tabOf("Auxiliary Relays"));
+    grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
+    tabs->setCurrentIndex(tabOf("Counters"));
+    QWidget* typing = QApplication::focusWidget();
+    ASSERT_NE(typing, nullptr);
+    EXPECT_EQ(typing->objectName().toStdString(), "txtComment");
+    EXPECT_TRUE(grid->viewport()->rect().contains(QRect(typing->pos(), typing->size())));
+    EXPECT_EQ(grid->rowAt(typing->y()), 0);
 }
 
 TEST_F(DialogTest, OkWithoutAnEditWritesNothing) {

@@ -1,10 +1,15 @@
-// Lets GoogleTest print Qt's strings as text in its failure messages.
+// Lets GoogleTest print Qt's strings and sizes as text in its failure messages.
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 #include <ostream>
 
 inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QSize& size, std::ostream* out) {
+    *out << size.width() << " x " << size.height();
 }

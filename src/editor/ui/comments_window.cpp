@@ -4,22 +4,22 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <functional>
 
 #include "shell/ui/controls.h"
 #include "shell/ui/text_filters.h"
 #include "shell/ui/windows.h"
+#include "shell/window_place.h"
 
 namespace {
 
 constexpr int kCommentColumn = 1;
+constexpr QSize kDesignedSize{7905 / kTwipsPerPixel, 6330 / kTwipsPerPixel};
 
 // The editor of a comment cell: it keeps the comment rule, a typed key or a changed text tells that the comments were
 // edited, and Enter or Tab go on to the next comment.
@@ -81,7 +81,6 @@ CommentsWindow::CommentsWindow(QWidget* parent) : QDialog(parent), tabs_(Present
     grid_->setItemDelegateForColumn(kCommentColumn, new CommentDelegate(grid_, [this] { apply_->setEnabled(true); }));
     grid_->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::DoubleClicked |
                            QAbstractItemView::AnyKeyPressed);
-    grid_->setMinimumHeight(320);
     connect(grid_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (filling_ || item->column() != kCommentColumn) return;
         draft_.SetComment(tabs_[shown_]->kind, item->row(), item->text());
@@ -108,18 +107,19 @@ CommentsWindow::CommentsWindow(QWidget* parent) : QDialog(parent), tabs_(Present
     layout->addWidget(tabBar_);
     layout->addWidget(grid_, 1);
     layout->addLayout(buttons);
-    // All tabs side by side where the screen is wide enough; on a narrower screen the tab bar scrolls, so that the
-    // buttons stay on the screen in every language.
-    const int screenWidth = screen() ? screen()->availableGeometry().width() : tabBar_->sizeHint().width();
-    grid_->setMinimumWidth(std::clamp(tabBar_->sizeHint().width(), 500, std::max(500, screenWidth - 60)));
+    // The tabs that do not fit in the window's width are reached by the tab bar's arrows, in every language.
     tabBar_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     ShowComment(0);
     FinishDialog(this, "frmAllComments", HelpTopic::Editor);
+    // The window has its designed size, fixed; only a font too large for it could widen it.
+    layout->setSizeConstraint(QLayout::SetDefaultConstraint);
+    setFixedSize(kDesignedSize.expandedTo(layout->minimumSize()));
 }
 
 void CommentsWindow::ShowComment(int tab) {
     if (tab < 0 || tab >= std::ssize(tabs_)) return;
     SaveGridComments();
+    if (QTableWidgetItem* current = grid_->currentItem()) grid_->closePersistentEditor(current);
     shown_ = tab;
     const CommentTab& kind = *tabs_[tab];
     filling_ = true;
@@ -133,6 +133,8 @@ void CommentsWindow::ShowComment(int tab) {
     }
     filling_ = false;
     grid_->setCurrentCell(0, kCommentColumn);
+    grid_->scrollToTop();  // typing goes into the first comment, so it is in sight whatever the last kind showed
+    if (isVisible()) EditCurrentComment();
 }
 
 void CommentsWindow::showEvent(QShowEvent* event) {
@@ -143,26 +145,27 @@ void CommentsWindow::showEvent(QShowEvent* event) {
 void CommentsWindow::EditCurrentComment() {
     grid_->setFocus();
     QTableWidgetItem* current = grid_->currentItem();
-    if (current && current->column() == kCommentColumn && !grid_->findChild<QLineEdit*>("txtComment")) {
+    if (current && current->column() == kCommentColumn && !grid_->indexWidget(grid_->currentIndex())) {
         grid_->editItem(current);
     }
 }
 
+// What is typed in the open editor goes into its cell, and from there into the working copy, also when the editor
+// was scrolled out of sight. The editor stays open.
 void CommentsWindow::SaveGridComments() {
-    if (grid_->findChild<QLineEdit*>("txtComment")) {
-        grid_->closePersistentEditor(grid_->currentItem());
-        grid_->setFocus();
+    if (QWidget* editor = grid_->indexWidget(grid_->currentIndex())) {
+        emit grid_->itemDelegateForColumn(kCommentColumn)->commitData(editor);
     }
 }
 
 void CommentsWindow::Apply() {
-    grid_->setCurrentCell(-1, -1);  // the open editor gives its text to the cell
+    SaveGridComments();
     draft_.Store();
     apply_->setEnabled(false);
 }
 
 void CommentsWindow::OkPressed() {
-    grid_->setCurrentCell(-1, -1);
+    SaveGridComments();
     if (apply_->isEnabled()) draft_.Store();
     accept();
 }
