@@ -35,7 +35,7 @@ public:
     void ShowHelp(HelpTopic) override {}
     std::optional<QString> ChooseFileToOpen(const FileChoice&) override { return std::nullopt; }
     std::optional<QString> ChooseFileToSave(const FileChoice&) override { return std::nullopt; }
-    bool ChoosePrinter(QPrinter& printer) override {
+    bool ChoosePrinter(QPrinter& printer, const QString&) override {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(Output());
         QTimer::singleShot(0, [] {

@@ -27,7 +27,7 @@ public:
     void ShowHelp(HelpTopic) override {}
     std::optional<QString> ChooseFileToOpen(const FileChoice&) override { return std::nullopt; }
     std::optional<QString> ChooseFileToSave(const FileChoice&) override { return std::nullopt; }
-    bool ChoosePrinter(QPrinter&) override { return false; }
+    bool ChoosePrinter(QPrinter&, const QString&) override { return false; }
 };
 
 QTemporaryDir* gFolder = nullptr;

@@ -41,7 +41,8 @@ public:
     // These give nothing, or false, when the user cancels.
     virtual std::optional<QString> ChooseFileToOpen(const FileChoice& choice) = 0;
     virtual std::optional<QString> ChooseFileToSave(const FileChoice& choice) = 0;
-    virtual bool ChoosePrinter(QPrinter& printer) = 0;
+    // The printer choice offers proposedFile for a printout to a PDF file.
+    virtual bool ChoosePrinter(QPrinter& printer, const QString& proposedFile) = 0;
 };
 
 // Puts a user in charge and returns the one before.

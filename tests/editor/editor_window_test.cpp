@@ -313,3 +313,52 @@ TEST_F(EditorWindowTest, ALineNumberChoosesTheLineForTheLineCommands) {
 }
 
 }  // namespace
+
+namespace {
+
+// The keyboard goes where the user's keys would: to the widget that the window's focus stands on.
+void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    QTest::keyClick(focused, key, modifiers);
+}
+
+// A click on a line number selects the line's first contact; there, as on the ladder's other parts that are no line
+// comment, the keys then move the view and the selection as after a click on a cell.
+TEST_F(EditorWindowTest, KeysActAfterAClickOnTheLineNumbersAndTheLaddersFrame) {
+    editor.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    for (const std::string_view clicked : {"Command2(2)", "Command1", "picRungNum", "Command3(1)", "VScroll1"}) {
+        SCOPED_TRACE(clicked);
+        ScrollTo(0);
+        auto* target = editor.findChild<QWidget*>(QString::fromUtf8(clicked));
+        ASSERT_NE(target, nullptr);
+        editor.findChild<QPlainTextEdit*>("Text1(0)")->setFocus();  // the keyboard was typing a comment before
+        QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(target->width() / 2, target->height() - 3));
+        if (clicked == "VScroll1") ScrollTo(0);  // its arrow has moved the view
+        if (clicked == "Command2(2)") {
+            ASSERT_EQ(gintSelKind, CellKind::Contact);
+            ASSERT_EQ(gintSelSlot, 6);
+        } else {
+            editor.ContactClick(6, Qt::LeftButton);
+        }
+
+        PressKey(Qt::Key_Down);
+        EXPECT_EQ(gintSelSlot, 9) << "the first contact of the next line";
+        PressKey(Qt::Key_PageDown);
+        EXPECT_EQ(gintTopLine, 10);
+        PressKey(Qt::Key_End, Qt::ControlModifier);
+        EXPECT_EQ(gintTopLine, kLastTopLine);
+        PressKey(Qt::Key_PageUp);
+        EXPECT_EQ(gintTopLine, kLastTopLine - 10);
+    }
+
+    // A click into a line comment keeps the keys for its text.
+    auto* comment = editor.findChild<QPlainTextEdit*>("Text1(3)");
+    QTest::mouseClick(comment->viewport(), Qt::LeftButton);
+    PressKey(Qt::Key_PageDown);
+    EXPECT_EQ(gintTopLine, kLastTopLine - 10);
+    EXPECT_EQ(QApplication::focusWidget(), comment);
+}
+
+}  // namespace

@@ -16,7 +16,7 @@ Answer PdfPrinterUser::Show(const Message& message) {
     return Answer::Ok;
 }
 
-bool PdfPrinterUser::ChoosePrinter(QPrinter& printer) {
+bool PdfPrinterUser::ChoosePrinter(QPrinter& printer, const QString&) {
     ++choices_;
     if (refused_) return false;
     printer.setOutputFormat(QPrinter::PdfFormat);

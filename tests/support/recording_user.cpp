@@ -44,6 +44,6 @@ std::optional<QString> RecordingUser::ChooseFileToSave(const FileChoice&) {
     return NextFile();
 }
 
-bool RecordingUser::ChoosePrinter(QPrinter&) {
+bool RecordingUser::ChoosePrinter(QPrinter&, const QString&) {
     return !printerRefused_;
 }

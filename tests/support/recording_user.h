@@ -31,7 +31,7 @@ public:
     void ShowHelp(HelpTopic topic) override { help_.push_back(topic); }
     std::optional<QString> ChooseFileToOpen(const FileChoice& choice) override;
     std::optional<QString> ChooseFileToSave(const FileChoice& choice) override;
-    bool ChoosePrinter(QPrinter& printer) override;
+    bool ChoosePrinter(QPrinter& printer, const QString& proposedFile) override;
 
 private:
     std::optional<QString> NextFile();

@@ -125,6 +125,8 @@ void EditorWindow::OnLineButton(int row, Qt::MouseButton button) {
     SelectVisible({CellKind::Contact, 3 * row});
     SelectRung(row);
     lineButtons_[row]->setChecked(true);
+    // Also when the button was pressed from the keyboard, the ladder's keys act on the line's first contact next.
+    grid_->setFocus();
     PrepareLineContextMenu();
     if (button == Qt::RightButton) PopUpMenu();
 }

@@ -90,6 +90,10 @@ EditorWindow::EditorWindow(QWidget* parent)
         if (value != gintTopLine) ScrollTo(value);
     });
     lines_->installEventFilter(this);
+    // A click on the line numbers, the frame around the cells or this scroll bar gives the keyboard to the frame or the
+    // scroll bar, and eventFilter passes it on to the cells: the ladder's keys then act as after a click on a cell.
+    lines_->setFocusPolicy(Qt::ClickFocus);
+    scroller_->installEventFilter(this);
 
     // The ladder keeps its drawn size at the top left; a wider or higher window shows white beside and below it.
     scroller_->setMaximumWidth(kLadderArea.width() + scroller_->verticalScrollBar()->sizeHint().width());
@@ -266,6 +270,11 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
     // the wheel moves one line.
     if (event->type() == QEvent::Wheel && (watched == lines_ || watched == scroller_->viewport())) {
         return ScrollByWheel(*static_cast<QWheelEvent*>(event));
+    }
+    // The cells are the one widget that handles the ladder's keys. A line comment keeps the keyboard for typing.
+    if (event->type() == QEvent::FocusIn && (watched == scroller_ || watched == lines_) && grid_->isEnabled()) {
+        grid_->setFocus(static_cast<QFocusEvent*>(event)->reason());
+        return false;
     }
     // Watched while the ladder waits after an Open: a click or Tab elsewhere keeps the keyboard where the user put it.
     if (event->type() == QEvent::FocusIn) {

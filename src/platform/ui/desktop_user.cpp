@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -115,8 +116,11 @@ std::optional<QString> DesktopUser::ChooseFileToSave(const FileChoice& choice) {
     return ChooseFile(choice, QFileDialog::AcceptSave);
 }
 
-bool DesktopUser::ChoosePrinter(QPrinter& printer) {
+bool DesktopUser::ChoosePrinter(QPrinter& printer, const QString& proposedFile) {
     QPrintDialog dialog(&printer, FrontWindow());
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    // Left to itself, the dialog's output file field offers one name for every printout. It still asks before it
+    // replaces a file that is there.
+    if (auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) file->setText(proposedFile);
     return RunWithArrowPointer(dialog) == QDialog::Accepted;
 }

@@ -9,5 +9,5 @@ public:
     void ShowHelp(HelpTopic topic) override;
     std::optional<QString> ChooseFileToOpen(const FileChoice& choice) override;
     std::optional<QString> ChooseFileToSave(const FileChoice& choice) override;
-    bool ChoosePrinter(QPrinter& printer) override;
+    bool ChoosePrinter(QPrinter& printer, const QString& proposedFile) override;
 };

@@ -90,7 +90,7 @@ void PrintProgramDetail() {
     const int pageCount = DetailPageCount();
     if (!HasSomethingToPrint()) return;
     QPrinter printer(QPrinter::HighResolution);
-    if (!SelectPrinter(printer, QPageLayout::Landscape, kDetailMargin)) return;
+    if (!SelectPrinter(printer, PrintoutKind::Detail, QPageLayout::Landscape, kDetailMargin)) return;
     try {
         EditorViewKeeper keeper;
         const auto pages = ChooseDetailPages(pageCount);

@@ -15,10 +15,10 @@ namespace {
 // Listing margins: 10 mm on every side leave room for the widest line and the longest page.
 constexpr double kListingMargin = 10;
 
-void PrintListing(const std::function<void(ListingPage&)>& write) {
+void PrintListing(PrintoutKind kind, const std::function<void(ListingPage&)>& write) {
     if (!HasSomethingToPrint()) return;
     QPrinter printer(QPrinter::HighResolution);
-    if (!SelectPrinter(printer, QPageLayout::Portrait, kListingMargin)) return;
+    if (!SelectPrinter(printer, kind, QPageLayout::Portrait, kListingMargin)) return;
     try {
         ListingPage listing(ProgramFooter());
         write(listing);
@@ -33,9 +33,9 @@ void PrintListing(const std::function<void(ListingPage&)>& write) {
 }  // namespace
 
 void PrintParameters() {
-    PrintListing(WriteParameterListing);
+    PrintListing(PrintoutKind::Parameters, WriteParameterListing);
 }
 
 void PrintAllComments() {
-    PrintListing(WriteCommentListing);
+    PrintListing(PrintoutKind::Comments, WriteCommentListing);
 }

@@ -11,8 +11,8 @@ bool HasSomethingToPrint() {
     return false;
 }
 
-bool SelectPrinter(QPrinter& printer, QPageLayout::Orientation orientation, double marginMm) {
-    if (!TheUser().ChoosePrinter(printer)) return false;
+bool SelectPrinter(QPrinter& printer, PrintoutKind kind, QPageLayout::Orientation orientation, double marginMm) {
+    if (!TheUser().ChoosePrinter(printer, ProposedPrintoutFile(kind))) return false;
     printer.setPageOrientation(orientation);
     printer.setPageMargins(QMarginsF(marginMm, marginMm, marginMm, marginMm), QPageLayout::Millimeter);
     return true;

@@ -6,12 +6,14 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include "printing/printout_file.h"
+
 // False, after telling the user, when the program has no used line.
 bool HasSomethingToPrint();
 
-// Lets the user choose the printer, then sets the printout's orientation and its margin in millimetres on every side.
-// False when the user cancelled.
-bool SelectPrinter(QPrinter& printer, QPageLayout::Orientation orientation, double marginMm);
+// Lets the user choose the printer, offering the printout's own file for a PDF, then sets the printout's orientation
+// and its margin in millimetres on every side. False when the user cancelled.
+bool SelectPrinter(QPrinter& printer, PrintoutKind kind, QPageLayout::Orientation orientation, double marginMm);
 
 inline constexpr double kTwipsPerInch = 1440;
 

@@ -52,7 +52,7 @@ std::optional<double> DrawGlyphs(QPainter& painter, const PrintFont& font) {
 
 void PrintProgramShort() {
     QPrinter printer(QPrinter::HighResolution);
-    if (!SelectPrinter(printer, QPageLayout::Portrait, kShortMargin)) return;
+    if (!SelectPrinter(printer, PrintoutKind::Short, QPageLayout::Portrait, kShortMargin)) return;
     try {
         const PrintFont font = ReadPrintFont(InstalledFile(kPrintFontName));
         TwipsPainter out(printer);
