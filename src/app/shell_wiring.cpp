@@ -7,6 +7,7 @@
 #include "app/about_box.h"
 #include "app/main_window.h"
 #include "app/wiring.h"
+#include "comm/cable_findings.h"
 #include "core/ui/error_list_window.h"
 #include "core/ui/model_dialog.h"
 #include "platform/folders.h"
@@ -16,18 +17,19 @@
 
 namespace {
 
-constexpr auto kCableCheck = "check-usb-cable";
 constexpr int kCableCheckTimeoutMs = 10000;
 
-// Options > Install USB Cable Drivers: the check beside the program says what the cable and the serial ports need.
-// When it cannot be started, the command ends without a word and without a note in Config.ini.
+// Options > Install USB Cable Drivers: the check beside the program finds what the cable and the serial ports need,
+// and the program says it in the chosen language. When the check cannot be started, the command ends without a word
+// and without a note in Config.ini.
 void CheckUsbCable() {
     QProcess check;
     check.setProcessChannelMode(QProcess::MergedChannels);
-    check.start(InstalledFile(kCableCheck), {});
+    check.start(InstalledFile(kCableCheck), {kCableCheckFindings});
     if (!check.waitForStarted()) return;
     if (!check.waitForFinished(kCableCheckTimeoutMs)) check.kill();
-    ShowMessage(QString::fromLocal8Bit(check.readAll()).trimmed(), Icon::Information, Buttons::Ok, HelpTopic::UsbCable);
+    ShowMessage(DescribeCableFindings(QString::fromLocal8Bit(check.readAll())), Icon::Information, Buttons::Ok,
+                HelpTopic::UsbCable);
     gintUsbDriverValue = 1;
     SaveConfig();
 }

@@ -10,6 +10,7 @@
 #include <QDockWidget>
 #include <QLabel>
 #include <QMenuBar>
+#include <QProcess>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -96,6 +97,27 @@ TEST_F(MainWindowTest, EachShellCommandReachesItsOperation) {
     ASSERT_EQ(user.Messages().size(), 1u);
     EXPECT_EQ(user.Messages()[0].help, HelpTopic::UsbCable);
     EXPECT_EQ(gintUsbDriverValue, 1);
+}
+
+// The cable check beside the program speaks English to a terminal; the program says the same findings, one a line, in
+// the chosen language.
+TEST_F(MainWindowTest, TheCableCheckIsSaidInTheChosenLanguage) {
+    QProcess terminal;
+    terminal.start(InstalledFile("check-usb-cable"), {});
+    ASSERT_TRUE(terminal.waitForFinished());
+    const QStringList english = QString::fromUtf8(terminal.readAllStandardOutput()).trimmed().split('\n');
+    ASSERT_FALSE(english.isEmpty());
+    for (const Language language : {Language::English, Language::Portuguese, Language::Polish}) {
+        SetLanguage(language);
+        user.Clear();
+        Run(Command::InstallUsbDrivers);
+        ASSERT_EQ(user.Messages().size(), 1u);
+        const QStringList shown = user.Messages()[0].text.split('\n');
+        EXPECT_EQ(shown.size(), english.size()) << user.Messages()[0].text.toStdString();
+        for (const QString& sentence : english) {
+            EXPECT_EQ(shown.contains(sentence), language == Language::English) << sentence.toStdString();
+        }
+    }
 }
 
 TEST_F(MainWindowTest, SendWithoutAMailProgramSaysSoAndLeavesTheAttachment) {

@@ -1,5 +1,5 @@
 // The manual: every context number that a window, a menu or a message of the program can open shows its own topic,
-// and every link in a topic leads to a topic that is there.
+// every link in a topic leads to a topic that is there, and the viewer shows each topic's markup as it was meant.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextBrowser>
 
 #include <map>
@@ -95,6 +96,31 @@ TEST(Manual, TheContentsListsEveryTopicByItsHeading) {
         contents->setCurrentRow(row);
         EXPECT_FALSE(contents->item(row)->text().isEmpty());
         EXPECT_TRUE(page->toPlainText().startsWith(contents->item(row)->text())) << row;
+    }
+}
+
+// A line of a topic that the viewer takes for markup not meant shows as a quotation (a wrapped line that begins with
+// ">"), or leaves the sign of an emphasis or code span that did not close ("*", "`", "_") in the text. The manual
+// quotes nothing, and names with such signs stand in code spans.
+TEST(Manual, EveryTopicShowsItsMarkupAsMeant) {
+    HelpViewer::Open(HelpTopic::Introduction, nullptr);
+    QTextBrowser* page = ShownPage();
+    ASSERT_NE(page, nullptr);
+    auto* contents = page->window()->findChild<QListWidget*>();
+    ASSERT_NE(contents, nullptr);
+    const QRegularExpression strayEmphasis(R"([*`]|\b_|_\b)");
+    for (int row = 0; row < contents->count(); ++row) {
+        contents->setCurrentRow(row);
+        const std::string topic = page->source().fileName().toStdString();
+        for (QTextBlock block = page->document()->begin(); block.isValid(); block = block.next()) {
+            EXPECT_EQ(block.blockFormat().intProperty(QTextFormat::BlockQuoteLevel), 0)
+                << topic << " quotes: " << block.text().toStdString();
+            for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+                if (fragment.fragment().charFormat().fontFixedPitch()) continue;
+                EXPECT_FALSE(fragment.fragment().text().contains(strayEmphasis))
+                    << topic << ": " << block.text().toStdString();
+            }
+        }
     }
 }
 

@@ -1,8 +1,11 @@
 #include "platform/ui/help_viewer.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QDir>
+#include <QEvent>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
 #include <QSplitter>
@@ -23,12 +26,26 @@ QString TitleOf(const QString& path) {
     return QString::fromUtf8(file.readLine()).remove('#').trimmed();
 }
 
+// The window that stays when the given one closes: the one it stood over, else the main window. The viewer closes with
+// the main window itself, so that it never outlives the program's windows.
+QWidget* WindowUnder(const QWidget* window) {
+    if (window->parentWidget()) return window->parentWidget()->window();
+    if (qobject_cast<const QMainWindow*>(window)) return nullptr;
+    for (QWidget* candidate : QApplication::topLevelWidgets()) {
+        if (candidate->isVisible() && qobject_cast<QMainWindow*>(candidate)) return candidate;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void HelpViewer::Open(HelpTopic topic, QWidget* owner) {
     static QPointer<HelpViewer> viewer;
-    if (viewer && viewer->parentWidget() != owner) delete viewer;
-    if (!viewer) viewer = new HelpViewer(owner);
+    if (viewer) {
+        viewer->BelongTo(owner);
+    } else {
+        viewer = new HelpViewer(owner);
+    }
     viewer->ShowTopic(topic);
     viewer->show();
     viewer->raise();
@@ -60,6 +77,32 @@ HelpViewer::HelpViewer(QWidget* owner) : QDialog(owner), contents_(new QListWidg
         if (item) page_->setSource(QUrl("qrc:/help/" + item->data(kFileNameRole).toString()));
     });
     connect(page_, &QTextBrowser::sourceChanged, this, &HelpViewer::MarkShownTopic);
+    if (owner) owner->installEventFilter(this);
+}
+
+// A message box or a dialog is closed (hidden, then destroyed) once it is answered; a minimised window only hides
+// spontaneously and keeps the viewer.
+bool HelpViewer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Hide && !event->spontaneous()) {
+        if (QWidget* under = WindowUnder(parentWidget())) BelongTo(under);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// A window that changes its owner is hidden by Qt; it comes back where it was and as large, without taking the
+// keyboard from the window the user goes on with.
+void HelpViewer::BelongTo(QWidget* owner) {
+    if (owner == parentWidget()) return;
+    if (parentWidget()) parentWidget()->removeEventFilter(this);
+    const QRect place = geometry();
+    const bool shown = isVisible();
+    setParent(owner, windowFlags());
+    if (owner) owner->installEventFilter(this);
+    setGeometry(place);
+    if (!shown) return;
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    show();
+    setAttribute(Qt::WA_ShowWithoutActivating, false);
 }
 
 void HelpViewer::ListTopics() {

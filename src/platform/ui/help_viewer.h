@@ -13,10 +13,16 @@ class HelpViewer : public QDialog {
 
 public:
     // Shows the one viewer. It belongs to the given window, because only then can it be used while that is modal.
+    // When that window closes, the viewer stays open and belongs to the window under it.
     static void Open(HelpTopic topic, QWidget* owner);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     explicit HelpViewer(QWidget* owner);
+
+    void BelongTo(QWidget* owner);
 
     void ListTopics();
     void ShowTopic(HelpTopic topic);
