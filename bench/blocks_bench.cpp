@@ -1,5 +1,6 @@
 // The refresh after a scan with every block dialog and the Parameters window open: it runs once a scan, so a scan
-// that changed nothing must cost next to nothing.
+// that changed nothing must cost next to nothing. The time of day stands still, since the time switch's cursor
+// follows it: a minute that turns during the loop is a change, and would be painted.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include "core/ladder_program.h"
 #include "shell/run_flags.h"
 #include "shell/ui/commands.h"
+#include "support/test_clock.h"
 
 namespace {
 
@@ -27,6 +29,7 @@ public:
 };
 
 void RefreshAfterAnUnchangedScan(benchmark::State& state) {
+    TestClock clock;
     Commands commands;
     ClearLadderData();
     ResetCoilMaps();
@@ -41,6 +44,7 @@ void RefreshAfterAnUnchangedScan(benchmark::State& state) {
          {BlockKind::Timer, BlockKind::Counter, BlockKind::Compare, BlockKind::Analog, BlockKind::TimeSwitch})
         OpenBlockDialog(kind, 0);
     ToggleParametersWindow();
+    if (!OpenParametersWindow()) state.SkipWithError("the Parameters window did not open");
     QApplication::processEvents();
     RefreshOpenParamDialogs();
     QApplication::processEvents();
@@ -49,6 +53,9 @@ void RefreshAfterAnUnchangedScan(benchmark::State& state) {
     QApplication::processEvents();  // whatever the refreshes asked to repaint is painted now
     state.counters["repaints"] = counter.paints;
     CloseBlockWindows();
+    // The closed Parameters window goes at once: still there, it would be taken for open by the next run of this
+    // benchmark, which would then close it instead of opening its own and time the dialogs without the grid.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     gblnSimRunning = false;
 }
 BENCHMARK(RefreshAfterAnUnchangedScan)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,6 @@
 // The device screen's refresh after a scan, with the busiest message the editor can write: a counter, a timer, an
 // analog input and the date and time on three rows. It must cost far less than a scan and leave the window alone
-// while nothing changed.
+// while nothing changed. The time of day stands still, so that a minute turning during the loop is not counted.
 #include <benchmark/benchmark.h>
 
 #include "core/compiled_network.h"
@@ -8,6 +8,7 @@
 #include "messages/device_screen.h"
 #include "messages/message_scroll.h"
 #include "shell/run_flags.h"
+#include "support/test_clock.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ void PrepareBusyMessage() {
 }
 
 void DeviceScreenRefresh(benchmark::State& state) {
+    TestClock clock;
     PrepareBusyMessage();
     gblnSimRunning = true;
     DeviceScreen screen;
@@ -53,6 +55,7 @@ void DeviceScreenRefresh(benchmark::State& state) {
 BENCHMARK(DeviceScreenRefresh);
 
 void DeviceScreenRefreshWithChangingCount(benchmark::State& state) {
+    TestClock clock;
     PrepareBusyMessage();
     gblnSimRunning = true;
     DeviceScreen screen;

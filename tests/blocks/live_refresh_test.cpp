@@ -1,11 +1,13 @@
 // The refresh after a scan: every open dialog and the Parameters window show the new values, and a scan that changed
-// nothing repaints nothing.
+// nothing repaints nothing. The time of day is held by the test, since the time switch's cursor follows it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QTableWidget>
+
+#include <set>
 
 #include "blocks/ui/block_dialog.h"
 #include "blocks/ui/block_dialogs.h"
@@ -16,16 +18,21 @@
 #include "shell/ui/commands.h"
 #include "support/ladder_builder.h"
 #include "support/recording_user.h"
+#include "support/test_clock.h"
 
 namespace {
 
 class PaintCounter final : public QObject {
 public:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            if (auto* widget = qobject_cast<QWidget*>(watched)) windows.insert(widget->window()->objectName());
+        }
         return false;
     }
     int paints = 0;
+    std::set<QString> windows;  // the windows that had something painted
 };
 
 class LiveRefresh : public testing::Test {
@@ -44,11 +51,14 @@ protected:
     }
     ~LiveRefresh() override {
         CloseBlockWindows();
+        // The closed Parameters window goes now, so that the next test opens one of its own.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         gblnSimRunning = false;
         gsngCounterValue.fill(0);
         gintElementState.fill(0);
     }
 
+    TestClock clock_;
     Commands commands_;
     RecordingUser user_;
 };
@@ -69,6 +79,25 @@ TEST_F(LiveRefresh, AScanThatChangedNothingRepaintsNothing) {
     QApplication::processEvents();
     EXPECT_GT(counter.paints, 0);
     EXPECT_EQ(OpenDialog(BlockKind::Counter)->findChild<QLabel*>("Label3")->text(), "00003");
+}
+
+TEST_F(LiveRefresh, OnlyATurnOfTheMinuteMovesTheTimeSwitchCursor) {
+    ASSERT_NE(OpenParametersWindow(), nullptr);
+    ASSERT_TRUE(RefreshOpenParamDialogs());
+    QApplication::processEvents();
+    PaintCounter counter;
+    QApplication::instance()->installEventFilter(&counter);
+
+    clock_.Advance(59s);  // 08:00:59, still the minute the cursor shows
+    ASSERT_TRUE(RefreshOpenParamDialogs());
+    QApplication::processEvents();
+    EXPECT_EQ(counter.paints, 0);
+
+    clock_.Advance(1s);  // 08:01
+    ASSERT_TRUE(RefreshOpenParamDialogs());
+    QApplication::processEvents();
+    EXPECT_EQ(counter.windows, std::set<QString>{"frmTimeswitchBlock"});
+    QApplication::instance()->removeEventFilter(&counter);
 }
 
 TEST_F(LiveRefresh, EachDialogShowsTheOutputOfItsOwnBlock) {
