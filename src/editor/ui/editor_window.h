@@ -69,7 +69,12 @@ protected:
 private:
     void BuildLineBar(QWidget* area);
     // One line up or down for a turn of the wheel, whatever its size; false for a sideways turn.
-    static bool ScrollByWheel(const QWheelEvent& event);
+    bool ScrollByWheel(const QWheelEvent& event);
+    // Where the ladder is lower than its ten rows: how many rows are out of view above, the first row to show, and
+    // the rows moved so that the selected cell or line is wholly in view.
+    int HiddenRowsAbove() const;
+    void ShowRowsFrom(int row);
+    void ShowSelectedRow();
     void ShowView();
     void OnCellPressed(const CellHit& hit, Qt::MouseButton button);
     void OnCellReleased(const CellHit& hit, Qt::MouseButton button);
