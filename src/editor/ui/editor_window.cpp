@@ -173,6 +173,10 @@ EditorWindow::~EditorWindow() {
     if (gEditor == this) gEditor = nullptr;
 }
 
+QSize EditorWindow::WholeLadderSize() const {
+    return {kLadderArea.width() + lines_->sizeHint().width(), kLadderArea.height()};
+}
+
 void EditorWindow::BuildLineBar(QWidget* area) {
     auto* bar = Named<QWidget>("picRungNum", area);
     bar->setGeometry(-2, 0, kLineBarWidth, kHeaderHeight + kVisibleRows * kGridHeight);

@@ -25,6 +25,8 @@ public:
     ~EditorWindow() override;
 
     LadderGrid* Grid() const { return grid_; }
+    // The ladder's seven columns, its line numbers and the lines' scroll bar, at their drawn size.
+    QSize WholeLadderSize() const;
 
     // Clicks on a contact or coil with a mouse button, as the cells' handlers make them.
     void ContactClick(int slot, Qt::MouseButton button);
