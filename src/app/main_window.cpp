@@ -4,8 +4,13 @@
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMetaMethod>
 #include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+
+#include <algorithm>
 
 #include "app/help_key.h"
 #include "app/main_menus.h"
@@ -14,6 +19,7 @@
 #include "core/file_commands.h"
 #include "core/ladder_program.h"
 #include "core/ui/error_list_window.h"
+#include "editor/ui/editor_window.h"
 #include "platform/user.h"
 #include "shell/ui/artwork.h"
 #include "shell/ui/commands.h"
@@ -45,7 +51,6 @@ MainWindow::MainWindow()
     setWindowTitle(MainWindowCaption());
     setWindowIcon(LoadIcon("zorsoft"));
     SetHelpTopic(this, HelpTopic::Introduction);
-    setGeometry(LoadMainWindowPlace());
     KeepOnScreen(this);  // a place stored on a larger screen
     setDockOptions(QMainWindow::AnimatedDocks);
     // The toolbox runs the whole height; the error list stays under the editor.
@@ -76,6 +81,7 @@ MainWindow::MainWindow()
     DisableUnconnectedCommands();
     BuildMenus(*this);
     BuildToolbar(*this);
+    TakeRestoredPlace();
 }
 
 MainWindow::~MainWindow() = default;
@@ -111,6 +117,35 @@ void MainWindow::FitToolbox() {
         toolboxDock_->setMinimumWidth(width);
         resizeDocks({toolboxDock_}, {width}, Qt::Horizontal);
     }
+}
+
+QRect MainWindow::DefaultPlace() const {
+    QRect place = DefaultMainWindowPlace();
+    const auto* editor = qobject_cast<const EditorWindow*>(centralWidget());
+    if (!editor || !screen()) return place;
+    // The whole ladder with the toolbox beside it, and the bars and the error list's rows above and below it.
+    const QSize ladder = editor->WholeLadderSize();
+    const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+    const int toolbox = toolboxDock_->isVisibleTo(this) ? toolboxDock_->minimumWidth() + separator : 0;
+    int bars = errorDock_->sizeHint().height() + separator;
+    for (const QWidget* bar : {static_cast<const QWidget*>(menuBar()), static_cast<const QWidget*>(statusBar())}) {
+        bars += bar->sizeHint().height();
+    }
+    for (const QToolBar* toolbar : findChildren<QToolBar*>()) bars += toolbar->sizeHint().height();
+    const QSize whole(ladder.width() + toolbox, ladder.height() + bars);
+    // Never smaller than the default, which the fit to the screen shrinks where the screen is no larger.
+    const QRect free = screen()->availableGeometry();
+    const QSize size = whole.boundedTo(free.size()).expandedTo(place.size());
+    if (size == place.size()) return place;
+    // A larger window moves in from the default corner as far as it needs to stay within the free area.
+    place.setSize(size);
+    place.moveLeft(std::max(free.left(), std::min(place.left(), free.right() + 1 - place.width())));
+    place.moveTop(std::max(free.top(), std::min(place.top(), free.bottom() + 1 - place.height())));
+    return place;
+}
+
+void MainWindow::TakeRestoredPlace() {
+    setGeometry(LoadMainWindowPlace(DefaultPlace()));
 }
 
 void MainWindow::ShowTexts() {

@@ -21,6 +21,10 @@ public:
     void PlaceToolbox(QWidget* toolbox);
     // The toolbox's dock takes the width that the toolbox now asks for; the editor gets the rest.
     void FitToolbox();
+    // The place the window restores to: the stored one, or else one that shows the whole ladder beside the toolbox
+    // where the screen has room for it. Taken again once the texts of the language are shown, which set the
+    // toolbox's width.
+    void TakeRestoredPlace();
 
     QDockWidget* ErrorDock() const { return errorDock_; }
     QDockWidget* ToolboxDock() const { return toolboxDock_; }
@@ -39,6 +43,7 @@ protected:
 
 private:
     QDockWidget* MakeDock(const QString& name, Qt::DockWidgetArea area);
+    QRect DefaultPlace() const;
 
     ErrorListWindow* errorList_;
     QDockWidget* errorDock_;

@@ -44,6 +44,7 @@ std::unique_ptr<MainWindow> StartProgram(const QStringList& arguments) {
     if (!TerminationRequested()) InitLanguage(window.get());
     if (TerminationRequested()) return window;
     window->ShowTexts();
+    window->TakeRestoredPlace();
     window->showMaximized();
     // Known only now that the window is laid out; the simulated-I/O window keeps clear of it.
     glngStatusBarOffset =

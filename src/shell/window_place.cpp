@@ -6,7 +6,7 @@ namespace {
 
 constexpr auto kSection = "Settings";
 constexpr int kDefaultOffsetTwips = 1000;
-// Room for ten ladder lines, the toolbox beside them and a few rows of the error list.
+// Room for ten ladder lines, the toolbox beside them and a few rows of the error list, on the smallest screen.
 constexpr int kDefaultWidthTwips = 12000;
 constexpr int kDefaultHeightTwips = 9000;
 
@@ -25,12 +25,16 @@ bool IsPlace(const QRect& place) {
 
 }  // namespace
 
-QRect LoadMainWindowPlace() {
-    const QRect stored(ReadPixels("MainLeft", kDefaultOffsetTwips), ReadPixels("MainTop", kDefaultOffsetTwips),
-                       ReadPixels("MainWidth", kDefaultWidthTwips), ReadPixels("MainHeight", kDefaultHeightTwips));
-    if (IsPlace(stored)) return stored;
+QRect DefaultMainWindowPlace() {
     const int offset = kDefaultOffsetTwips / kTwipsPerPixel;
     return {offset, offset, kDefaultWidthTwips / kTwipsPerPixel, kDefaultHeightTwips / kTwipsPerPixel};
+}
+
+QRect LoadMainWindowPlace(const QRect& defaultPlace) {
+    const int noSize = -1;  // what none of the values stored reads as
+    const QRect stored(ReadPixels("MainLeft", kDefaultOffsetTwips), ReadPixels("MainTop", kDefaultOffsetTwips),
+                       ReadPixels("MainWidth", noSize), ReadPixels("MainHeight", noSize));
+    return IsPlace(stored) ? stored : defaultPlace;
 }
 
 void SaveMainWindowPlace(const QRect& place) {

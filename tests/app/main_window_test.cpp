@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QProcess>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -25,6 +26,7 @@
 #include "core/program_events.h"
 #include "core/ui/error_list_window.h"
 #include "editor/editor_view.h"
+#include "editor/ui/editor_window.h"
 #include "platform/folders.h"
 #include "platform/user_settings.h"
 #include "shell/run_flags.h"
@@ -340,23 +342,55 @@ TEST_F(MainWindowTest, ClosingDuringASimulationAsksFirst) {
     EXPECT_TRUE(QFile::exists(DataFile(kExitCopyName)));
 }
 
-// The window restores to 800 x 600 pixels at 1000, 1000 twips: room for the editor, the toolbox and the error list.
+// On a screen no larger than 800 x 600 the window restores to 800 x 600 pixels at 1000, 1000 twips: room for the
+// editor, the toolbox and the error list.
 const QRect kDefaultPlace(1000 / 15, 1000 / 15, 800, 600);
+
+// Without a stored place the restored window shows the whole ladder beside the toolbox where the screen's free
+// area is wide enough, else as much as that area holds. The build runs this on several screens.
+void ExpectTheDefaultPlace(MainWindow& window) {
+    const QRect free = window.screen()->availableGeometry();
+    if (free.width() <= 800 && free.height() <= 600) {
+        EXPECT_EQ(window.geometry(), kDefaultPlace);
+        return;
+    }
+    EXPECT_GE(window.width(), kDefaultPlace.width());
+    EXPECT_GE(window.height(), kDefaultPlace.height());
+    window.show();
+    QApplication::processEvents();  // shown, and placed by the window system
+    QApplication::processEvents();  // fitted to the screen, frame included
+    EXPECT_TRUE(free.contains(window.frameGeometry())) << window.width() << " x " << window.height();
+    const auto* editor = qobject_cast<EditorWindow*>(window.centralWidget());
+    ASSERT_TRUE(editor);
+    EXPECT_TRUE(window.ToolboxDock()->isVisible());
+    if (editor->WholeLadderSize().width() + window.ToolboxDock()->width() < free.width()) {
+        EXPECT_GE(editor->width(), editor->WholeLadderSize().width()) << "the whole ladder beside the toolbox";
+    } else {
+        EXPECT_EQ(window.frameGeometry().width(), free.width());
+    }
+    window.hide();
+}
 
 TEST(MainWindowPlace, AFirstStartOrAPlaceThatIsNoneUsesTheDefaultPlace) {
     TempHome home;
     RecordingUser user;
     {
         MainWindow window;
-        EXPECT_EQ(window.geometry(), kDefaultPlace);
+        ExpectTheDefaultPlace(window);
     }
     // What a maximised window that was never restored once gave as its place.
     for (const auto& [name, value] :
          {std::pair{"MainLeft", 0}, {"MainTop", 0}, {"MainWidth", -15}, {"MainHeight", -15}}) {
         WriteUserSetting("Settings", name, value);
     }
+    {
+        MainWindow window;
+        ExpectTheDefaultPlace(window);
+    }
+    // A stored place wins over the default, whatever the screen.
+    SaveMainWindowPlace(QRect(40, 30, 640, 480));
     MainWindow window;
-    EXPECT_EQ(window.geometry(), kDefaultPlace);
+    EXPECT_EQ(window.geometry(), QRect(40, 30, 640, 480));
 }
 
 TEST(MainWindowPlace, OnlyARealPlaceIsStored) {

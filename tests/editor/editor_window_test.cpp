@@ -1,6 +1,7 @@
 // The real editor window and toolbox, driven by mouse and keys as an electrician uses them.
 #include "editor/ui/editor_window.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QClipboard>
 #include <QLabel>
@@ -362,3 +363,59 @@ TEST_F(EditorWindowTest, KeysActAfterAClickOnTheLineNumbersAndTheLaddersFrame) {
 }
 
 }  // namespace
+// Where the window is lower than the ten lines, the ladder moves by whole rows: to show the selection, and with the
+// wheel past the first and the last line. The lines' scroll bar is the only vertical one.
+TEST_F(EditorWindowTest, OnALowWindowTheLadderMovesByWholeRowsUnderOneScrollBar) {
+    editor.resize(editor.width(), 300);
+    QApplication::processEvents();
+    auto* area = editor.findChild<QAbstractScrollArea*>("HScroll1");
+    QScrollBar* hidden = area->verticalScrollBar();
+    EXPECT_FALSE(hidden->isVisible());
+    EXPECT_TRUE(editor.findChild<QScrollBar*>("VScroll1")->isVisible());
+    // The view begins at the headers or at the top of a row, never inside one.
+    const auto viewTop = [&] {
+        return editor.Grid()->mapFrom(&editor, area->viewport()->mapTo(&editor, QPoint())).y();
+    };
+    const auto beginsAtARow = [&] {
+        for (int row = 0; row < kVisibleRows; ++row) {
+            const int into = viewTop() - editor.Grid()->CellRect({CellKind::Contact, 3 * row}).top();
+            if (into >= 0 && into <= 1) return true;  // rows share their border line
+        }
+        return viewTop() == 0;
+    };
+    const auto rowInView = [&](int row) {
+        const QRect cell = editor.Grid()->CellRect({CellKind::Contact, 3 * row});
+        const QRect view(editor.Grid()->mapFrom(&editor, area->viewport()->mapTo(&editor, QPoint())),
+                         area->viewport()->size());
+        return view.top() <= cell.top() && cell.bottom() - 1 <= view.bottom();
+    };
+    const auto wheel = [&](int notches) {
+        QWheelEvent turn(QPointF(5, 5), QPointF(5, 5), {}, QPoint(0, -120 * notches), Qt::NoButton, {},
+                         Qt::NoScrollPhase, false);
+        QApplication::sendEvent(area->viewport(), &turn);
+    };
+
+    SelectCell({CellKind::Contact, 15});  // a contact of the sixth row, below the view
+    EXPECT_TRUE(rowInView(5));
+    EXPECT_GT(viewTop(), 0);
+    EXPECT_TRUE(beginsAtARow()) << viewTop();
+    SelectCell({CellKind::Contact, 27});  // and of the last row, where the view may end short of a whole row
+    EXPECT_TRUE(rowInView(9));
+    SelectCell({CellKind::Contact, 0});
+    EXPECT_EQ(hidden->value(), 0) << "the headers come back with the first row";
+
+    wheel(1);
+    EXPECT_EQ(gintTopLine, 1);
+    EXPECT_EQ(hidden->value(), 0);
+    ScrollTo(kLastTopLine);
+    for (int turn = 0; turn < kVisibleRows; ++turn) wheel(1);
+    EXPECT_EQ(gintTopLine, kLastTopLine);
+    EXPECT_TRUE(rowInView(9)) << "line 250 is reached with the wheel";
+    wheel(-1);
+    EXPECT_TRUE(beginsAtARow()) << viewTop();
+    for (int turn = 0; turn < kVisibleRows && hidden->value() > 0; ++turn) wheel(-1);
+    EXPECT_EQ(hidden->value(), 0);
+    EXPECT_EQ(gintTopLine, kLastTopLine) << "the rows above come back before the lines move";
+    wheel(-1);
+    EXPECT_EQ(gintTopLine, kLastTopLine - 1);
+}

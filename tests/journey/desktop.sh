@@ -62,13 +62,14 @@ require_tools() {
     done
 }
 
-# Starts Xvfb on the first free display from :90 to :99, with a window manager, and exports DISPLAY.
+# start_display [WIDTHxHEIGHT]: starts Xvfb on the first free display from :90 to :99, with a screen of that size
+# (1024x768 unless given) and a window manager, and exports DISPLAY.
 start_display() {
-    local number ready=$workdir/display
+    local number ready=$workdir/display size=${1:-1024x768}
     for number in {90..99}; do
         [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]] && continue
         : >"$ready"
-        Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp -displayfd 3 3>"$ready" 2>/dev/null &
+        Xvfb ":$number" -screen 0 "${size}x24" -nolisten tcp -displayfd 3 3>"$ready" 2>/dev/null &
         local server=$!
         local deadline=$((SECONDS + wait_limit))
         while [[ ! -s $ready ]] && kill -0 "$server" 2>/dev/null && ((SECONDS < deadline)); do sleep 0.1; done

@@ -13,6 +13,8 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include <algorithm>
+
 #include "core/ladder_program.h"
 #include "editor/cell_edits.h"
 #include "editor/cell_menu.h"
@@ -78,8 +80,9 @@ EditorWindow::EditorWindow(QWidget* parent)
     scroller_->setObjectName("HScroll1");
     scroller_->setWidget(ladderArea_);
     scroller_->setFrameShape(QFrame::NoFrame);
-    // On a low screen the ladder area scrolls rather than pushing the main window off the screen.
-    scroller_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // On a low screen the ladder area scrolls rather than pushing the main window off the screen. Up and down it
+    // moves by whole lines, with the selection or the wheel, so the one vertical scroll bar is that of the lines.
+    scroller_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     lines_ = Named<QScrollBar>("VScroll1", Qt::Vertical);
@@ -123,6 +126,7 @@ EditorWindow::EditorWindow(QWidget* parent)
         grid_->update();
         SetHelpTopic(this, EditorHelpTopic());
         UpdateUndoRedoCommands(true);
+        ShowSelectedRow();
         if (gintSelectedLine < 0) {
             for (QToolButton* button : lineButtons_) button->setChecked(false);
         }
@@ -171,6 +175,10 @@ EditorWindow::EditorWindow(QWidget* parent)
 
 EditorWindow::~EditorWindow() {
     if (gEditor == this) gEditor = nullptr;
+}
+
+QSize EditorWindow::WholeLadderSize() const {
+    return {kLadderArea.width() + lines_->sizeHint().width(), kLadderArea.height()};
 }
 
 void EditorWindow::BuildLineBar(QWidget* area) {
@@ -261,8 +269,53 @@ void EditorWindow::wheelEvent(QWheelEvent* event) {
 
 bool EditorWindow::ScrollByWheel(const QWheelEvent& event) {
     if (event.angleDelta().y() == 0) return false;
-    ScrollTo(gintTopLine + (event.angleDelta().y() < 0 ? 1 : -1));
+    // Where the ladder is lower than its ten rows, the rows it hides are reached past the first and the last line.
+    const int rows = event.angleDelta().y() < 0 ? 1 : -1;
+    const bool pastTheEnd = rows > 0 ? gintTopLine >= kLastTopLine : HiddenRowsAbove() > 0;
+    if (pastTheEnd) {
+        ShowRowsFrom(HiddenRowsAbove() + rows);
+    } else {
+        ScrollTo(gintTopLine + rows);
+    }
     return true;
+}
+
+namespace {
+
+// How far the ladder stands scrolled up when its row `first` is the top one shown: the column headers go out of view
+// with the first row, so that a row is never shown cut at the top.
+int OffsetOfFirstRow(int first) {
+    return first == 0 ? 0 : kHeaderHeight + kGridHeight * first;
+}
+
+}  // namespace
+
+int EditorWindow::HiddenRowsAbove() const {
+    const QScrollBar* offset = scroller_->verticalScrollBar();
+    int first = 0;
+    while (first < kVisibleRows && OffsetOfFirstRow(first + 1) <= offset->value()) ++first;
+    // At the foot of the ladder the view may stand short of a whole row.
+    if (offset->value() > OffsetOfFirstRow(first)) ++first;
+    return first;
+}
+
+void EditorWindow::ShowRowsFrom(int row) {
+    QScrollBar* offset = scroller_->verticalScrollBar();
+    offset->setValue(std::min(OffsetOfFirstRow(std::clamp(row, 0, kVisibleRows - 1)), offset->maximum()));
+}
+
+void EditorWindow::ShowSelectedRow() {
+    int row = gintSelectedLine;
+    if (gintSelKind == CellKind::Coil) row = gintSelSlot;
+    if (gintSelKind == CellKind::Contact || gintSelKind == CellKind::Connection) row = gintSelSlot / 3;
+    if (row < 0 || (!SlotOfCell(gintEditorCursor[0]) && gintSelectedLine < 0)) return;
+    // The row moves into view by as few rows as it takes.
+    const int viewHeight = scroller_->viewport()->height();
+    const int rowFoot = kHeaderHeight + kGridHeight * (row + 1);
+    int first = HiddenRowsAbove();
+    if (first > row) first = row;
+    while (first < row && rowFoot - OffsetOfFirstRow(first) > viewHeight) ++first;
+    ShowRowsFrom(first);
 }
 
 bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -25,6 +25,8 @@ public:
     ~EditorWindow() override;
 
     LadderGrid* Grid() const { return grid_; }
+    // The ladder's seven columns, its line numbers and the lines' scroll bar, at their drawn size.
+    QSize WholeLadderSize() const;
 
     // Clicks on a contact or coil with a mouse button, as the cells' handlers make them.
     void ContactClick(int slot, Qt::MouseButton button);
@@ -69,7 +71,12 @@ protected:
 private:
     void BuildLineBar(QWidget* area);
     // One line up or down for a turn of the wheel, whatever its size; false for a sideways turn.
-    static bool ScrollByWheel(const QWheelEvent& event);
+    bool ScrollByWheel(const QWheelEvent& event);
+    // Where the ladder is lower than its ten rows: how many rows are out of view above, the first row to show, and
+    // the rows moved so that the selected cell or line is wholly in view.
+    int HiddenRowsAbove() const;
+    void ShowRowsFrom(int row);
+    void ShowSelectedRow();
     void ShowView();
     void OnCellPressed(const CellHit& hit, Qt::MouseButton button);
     void OnCellReleased(const CellHit& hit, Qt::MouseButton button);

@@ -52,8 +52,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
             // Once shown, the window has the place that Qt gives it, centred over its owner; only then is it fitted.
-            // The window manager's frame is known only once it has put the window on the screen, so it is fitted
-            // again then.
+            // A window manager frames the window and may place it again later, each time with a move or a resize
+            // of its own: until the user first acts in the window, every such change fits it once more, so that
+            // neither a late frame nor a late place leaves a part of it below or beside the screen.
             case QEvent::Show:
                 if (watched != window_) break;
                 placing_ = true;
@@ -61,7 +62,13 @@ protected:
                 FitSoon();
                 break;
             case QEvent::Expose:
-                if (std::exchange(placing_, false)) FitSoon();
+            case QEvent::Move:
+                if (placing_) FitSoon();
+                break;
+            case QEvent::MouseButtonPress:
+            case QEvent::KeyPress:
+            case QEvent::Hide:
+                if (watched == window_ || event->type() != QEvent::Hide) placing_ = false;
                 break;
             // A window shown maximised gets its restored place from the window manager after the change of state.
             case QEvent::WindowStateChange:
@@ -69,7 +76,7 @@ protected:
                              !window_->isMaximized() && !window_->isMinimized();
                 break;
             case QEvent::Resize:
-                if (std::exchange(restoring_, false)) FitSoon();
+                if (std::exchange(restoring_, false) || placing_) FitSoon();
                 break;
             default: break;
         }
@@ -77,14 +84,22 @@ protected:
     }
 
 private:
+    // One fit for a burst of changes, after the events that brought them.
     void FitSoon() {
+        if (std::exchange(fitDue_, true)) return;
         QMetaObject::invokeMethod(
-            window_, [window = window_] { ScaleFormToScreen(window); }, Qt::QueuedConnection);
+            window_,
+            [this] {
+                fitDue_ = false;
+                ScaleFormToScreen(window_);
+            },
+            Qt::QueuedConnection);
     }
 
     QWidget* window_;
     bool placing_ = false;
     bool restoring_ = false;
+    bool fitDue_ = false;
 };
 
 }  // namespace
