@@ -247,6 +247,22 @@ TEST_F(DialogTest, AnotherTabShowsTheCommentBeingTypedFromTheTop) {
     EXPECT_EQ(grid->rowAt(typing->y()), 0);
 }
 
+// Esc is Cancel also while the first comment is being typed, as it opens: one key closes the window, writing nothing.
+TEST_F(DialogTest, EscWhileTypingACommentIsCancel) {
+    CommentsWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QWidget* typing = QApplication::focusWidget();
+    ASSERT_NE(typing, nullptr);
+    ASSERT_EQ(typing->objectName().toStdString(), "txtComment");
+    QTest::keyClicks(typing, "Pump");
+    QTest::keyClick(typing, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.result(), QDialog::Rejected);
+    EXPECT_EQ(CommentOf(ElementKind::I, 0), "");
+    EXPECT_FALSE(gblnProgramModified);
+}
+
 TEST_F(DialogTest, OkWithoutAnEditWritesNothing) {
     CommentsWindow window;
     window.findChild<QPushButton*>("OKButton")->click();

@@ -1,5 +1,6 @@
 #include "editor/ui/comments_window.h"
 
+#include <QDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -46,6 +47,11 @@ public:
                 auto* grid = static_cast<QTableWidget*>(parent());
                 const int next = (grid->currentRow() + 1) % grid->rowCount();
                 grid->setCurrentCell(next, kCommentColumn);  // which opens the editor there
+                return true;
+            }
+            // Esc is the window's Cancel also while a comment is being typed, as everywhere else in it.
+            if (key == Qt::Key_Escape) {
+                if (auto* window = qobject_cast<QDialog*>(static_cast<QWidget*>(editor)->window())) window->reject();
                 return true;
             }
             // Every typed character counts but the two the comment rule drops; Backspace counts even when there is
