@@ -409,6 +409,10 @@ TEST_F(FileCommands, AProgramInAFolderOfNoWriteRightsOpensAndOnlyItsSaveFails) {
                                                  "into another folder.");
             EXPECT_TRUE(gblnProgramModified);
 
+            // The device simulator and the transfer write its device image among the program's own files.
+            EXPECT_EQ(GetDeviceImagePath(path), DataFile("pump.LAD"));
+            EXPECT_NO_THROW(BuildDeviceImage(false, GetDeviceImagePath(path)));
+
             user.ChooseFile(copy);
             EXPECT_EQ(SaveProgramFile(true), SaveResult::Saved);
             EXPECT_TRUE(HoldsLadderLock(copy));
