@@ -37,7 +37,7 @@ std::unique_ptr<MainWindow> StartProgram(const QStringList& arguments) {
     gstrDecimalSep = QLocale().decimalPoint().front();
 
     if (!OpenCommandLineFile(CommandLineArgument(arguments))) return nullptr;
-    if (gstrProgramPath.isEmpty()) NewLadderProgram();
+    if (gstrCmdLinePath.isEmpty()) NewLadderProgram();
 
     auto window = std::make_unique<MainWindow>();
     // Ended before or while the chooser waited: the window is not shown, and closes at once.

@@ -1,6 +1,7 @@
 #include "core/device_image.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "core/ladder_program.h"
 #include "core/message_items.h"
@@ -469,5 +470,9 @@ std::int32_t SwapLong(std::int32_t value) {
 
 QString GetDeviceImagePath(const QString& programPath) {
     if (programPath.isEmpty()) return DataFile(QStringLiteral("LAD.LAD"));
-    return WithExtension(programPath, QStringLiteral(".LAD"));
+    const QFileInfo beside(WithExtension(programPath, QStringLiteral(".LAD")));
+    if (const QFileInfo folder(beside.absolutePath()); folder.isDir() && !folder.isWritable()) {
+        return DataFile(beside.fileName());
+    }
+    return beside.filePath();
 }

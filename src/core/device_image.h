@@ -47,7 +47,8 @@ DeviceProgramImage PackDeviceImage(bool bigEndian);
 DeviceProgramImage BuildDeviceImage(bool bigEndian, const QString& imageFilePath);
 
 // The device image file beside the program: its path with the extension replaced by ".LAD", or "LAD.LAD" in the
-// program folder for an untitled program.
+// program folder for an untitled program. A program in a folder that the user may not write, such as the installed
+// examples, has its image among the program's own files, so that it can still be simulated and sent to the relay.
 QString GetDeviceImagePath(const QString& programPath);
 
 // Converts an image into the cells, block tables and messages; nothing else of the program changes. Throws a

@@ -36,19 +36,35 @@ constexpr auto kMailBody = "    \n";
 const QString kLockSuffix = QStringLiteral(".temp");
 const QString kRetentiveFile = QStringLiteral("RET.LAD");
 
-// The lock of the open program. One at a time; a new one is taken before the old one is let go.
+// The lock of the open program. One at a time; a new one is taken before the old one is let go. A program in a folder
+// that takes no lock file is held without one: nobody can save it there, so no copy can overwrite another's work.
 std::unique_ptr<LockFile> heldLock;
 QString heldLockPath;  // the program path it guards
 
 // The save dialog proposes the name it last held.
 QString lastSaveChoice;
 
+// The lock goes with the file that a save writes, so that two names of one file share it.
 QString LockPathOf(const QString& programPath) {
-    return programPath + kLockSuffix;
+    return WrittenFile(programPath) + kLockSuffix;
 }
 
 bool IsSameFile(const QString& first, const QString& second) {
-    return QFileInfo(first).absoluteFilePath() == QFileInfo(second).absoluteFilePath();
+    return WrittenFile(first) == WrittenFile(second);
+}
+
+// Whether the file is the one opened or saved here, under whatever name.
+bool IsOpenHere(const QString& path) {
+    return !heldLockPath.isEmpty() && IsSameFile(path, heldLockPath);
+}
+
+// The lock of a program about to be opened. False when another copy, or this one, holds the file; a folder that takes
+// no lock file gives true and no lock.
+bool TakeProgramLock(const QString& path, std::unique_ptr<LockFile>& lock) {
+    if (IsOpenHere(path)) return false;
+    LockFile::Refusal refusal = LockFile::Refusal::Held;
+    lock = LockFile::Take(LockPathOf(path), &refusal);
+    return lock || refusal == LockFile::Refusal::CannotBeMade;
 }
 
 void HoldLock(std::unique_ptr<LockFile> lock, const QString& programPath) {
@@ -102,12 +118,18 @@ std::optional<QString> ChooseProgramFile(const std::optional<QString>& droppedPa
         {.filter = "k47 (*.k47);;m47 (*.m47)", .defaultSuffix = "k47", .proposedPath = gstrProgramPath});
 }
 
-// Refuses, with the user told, a file that is not there or cannot be read.
+// Refuses, with the user told, a file that is not there, cannot be read or is too large to be a program.
 bool IsReadableFile(const QString& path) {
     const QFileInfo file(path);
-    if (file.isFile() && file.isReadable()) return true;
-    ShowMessage(GetText(Text::UnableToOpenFile) + QDir::toNativeSeparators(path), Icon::Critical);
-    return false;
+    if (!file.isFile() || !file.isReadable()) {
+        ShowMessage(GetText(Text::UnableToOpenFile) + QDir::toNativeSeparators(path), Icon::Critical);
+        return false;
+    }
+    if (file.size() > kLargestLadderFile) {
+        ShowMessage(GetText(Text::FileTooLargeForProgram).arg(QDir::toNativeSeparators(path)), Icon::Critical);
+        return false;
+    }
+    return true;
 }
 
 // Refuses, with the user told, a file of a newer version.
@@ -117,19 +139,21 @@ bool IsSupportedFile(const QString& path) {
     return false;
 }
 
-// Reads the locked file into the model. A file that cannot be read leaves an untitled program and no lock.
-void ReadLockedProgram(std::unique_ptr<LockFile> lock, const QString& path) {
+// Reads the locked file into the model. A file that cannot be read leaves an untitled program and no lock, and false.
+bool ReadLockedProgram(std::unique_ptr<LockFile> lock, const QString& path) {
     if (!gstrProgramPath.isEmpty() && !IsSameFile(path, gstrProgramPath)) DeleteLadderSideFiles(gstrProgramPath);
     HoldLock(std::move(lock), path);
     gstrProgramPath = path;
     gstrProgramTitle = QFileInfo(path).fileName();
     gblnProgramModified = false;
     ClearLadderData();
-    if (!ReadLadderFile(path)) {
+    const bool read = ReadLadderFile(path);
+    if (!read) {
         ResetLadderProgram();
         ReleaseLock();
     }
     ConvertLegacyCells();
+    return read;
 }
 
 struct SaveTarget {
@@ -139,7 +163,7 @@ struct SaveTarget {
 };
 
 bool IsOldFormat() {
-    return gstrProgramTitle.endsWith("m47");
+    return !gstrProgramPath.isEmpty() && gstrProgramTitle.endsWith("m47");
 }
 
 SaveTarget ChooseSaveTarget(bool saveAs) {
@@ -156,8 +180,8 @@ SaveTarget ChooseSaveTarget(bool saveAs) {
             target.needsDialog = ShowMessage(question, Icon::Warning, Buttons::YesNo) != Answer::Yes;
         }
     }
-    target.needsDialog =
-        target.needsDialog || saveAs || gstrProgramTitle == kUntitledTitle || gstrProgramTitle.endsWith(".k40");
+    target.needsDialog = target.needsDialog || saveAs || target.path.isEmpty() || gstrProgramTitle == kUntitledTitle ||
+                         gstrProgramTitle.endsWith(".k40");
     return target;
 }
 
@@ -213,7 +237,7 @@ void OpenLadderFile(const std::optional<QString>& droppedPath) {
         return;
     }
     const QString path = QFileInfo(*chosen).absoluteFilePath();
-    if (auto lock = LockFile::Take(LockPathOf(path))) {
+    if (std::unique_ptr<LockFile> lock; TakeProgramLock(path, lock)) {
         ReadLockedProgram(std::move(lock), path);
         ShowNewProgram();
     } else {
@@ -231,11 +255,13 @@ SaveResult SaveProgramFile(bool saveAs) {
         !gstrProgramPath.isEmpty() && IsSameFile(target.path, gstrProgramPath) && HoldsLadderLock(gstrProgramPath);
     std::unique_ptr<LockFile> newLock;
     if (!keepsLock) {
-        newLock = LockFile::Take(LockPathOf(target.path));
-        if (!newLock) {
+        LockFile::Refusal refusal = LockFile::Refusal::Held;
+        newLock = LockFile::Take(LockPathOf(target.path), &refusal);
+        if (!newLock && refusal == LockFile::Refusal::Held) {
             ShowMessage(kCannotReplace);
             return SaveResult::Failed;
         }
+        // Without a lock file the folder takes no file at all, and the write says why.
     }
     if (!WriteLadderFile(target.path)) return SaveResult::Failed;  // the writer has told the user
 
@@ -261,13 +287,13 @@ bool OpenCommandLineFile(const QString& argument) {
     // The program starts without a file it cannot read, as after a file that could not be read.
     if (!IsReadableFile(path)) return true;
     if (!IsSupportedFile(path)) return false;
-    auto lock = LockFile::Take(LockPathOf(path));
-    if (!lock) {
+    std::unique_ptr<LockFile> lock;
+    if (!TakeProgramLock(path, lock)) {
         ShowMessage(kAlreadyOpened, Icon::Warning);
         return false;
     }
-    ReadLockedProgram(std::move(lock), path);
-    gstrCmdLinePath = gstrProgramPath;
+    // "def.txt" brings back the name of the program it holds, or none, so the path opened is kept apart.
+    if (ReadLockedProgram(std::move(lock), path)) gstrCmdLinePath = path;
     CheckProgram();
     return true;
 }
@@ -293,8 +319,8 @@ bool QueryExit() {
 
 void DeleteLadderSideFiles(const QString& programPath) {
     if (programPath.isEmpty()) return;
-    // Only a lock of our own is deleted: another copy's lock file must stay where that copy holds it.
-    if (HoldsLadderLock(programPath)) ReleaseLock();
+    // Only a lock file of our own is deleted: another copy's must stay where that copy holds it.
+    if (IsOpenHere(programPath)) ReleaseLock();
     RemoveSideFilesBesidesLock(programPath);
 }
 

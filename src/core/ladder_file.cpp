@@ -12,17 +12,18 @@
 #include "shell/text_items.h"
 #include "shell/texts.h"
 #include "shell/version.h"
+#include "shell/write_failure_text.h"
 
 namespace {
-
-// A program file of the largest layout, with every comment full, is well under a megabyte.
-constexpr qint64 kLargestLadderFile = 4 << 20;
 
 // Files with more text items than this hold compare counters, P comments and the long M comment block.
 constexpr int kSmallFileItems = 693;
 
 constexpr std::string_view kVersionTag = "VERSION";
 constexpr std::string_view kVersionPrefix = "VERSION-";
+
+// What the code page writes for a letter it lacks.
+constexpr char kLostLetter = '?';
 
 // A line comment keeps its line breaks in the file as this one character.
 constexpr char kLineBreakMark = '\xFF';
@@ -151,6 +152,9 @@ bool WriteLadderFile(const QString& path) {
     try {
         WriteWholeFile(path, FormatLadderFile());
         return true;
+    } catch (const WriteFailure& fault) {
+        ShowMessage(WriteFailureText(fault));
+        return false;
     } catch (const std::exception& fault) {
         ShowMessage(DescriptionOf(fault));
         return false;
@@ -168,7 +172,9 @@ void ParseLadderFile(const std::string& content, bool restoresIdentity) {
     const std::string path = reader.ReadText();
     if (restoresIdentity) {
         gstrProgramTitle = FromCodePage(title);
-        gstrProgramPath = FromCodePage(path);
+        // The code page holds a letter it lacks as "?", so such a path may name another file than the one it was:
+        // the program then has no path, and its Save asks where, as for an untitled one.
+        gstrProgramPath = path.find(kLostLetter) == std::string::npos ? FromCodePage(path) : QString();
     }
 
     for (Cell& cell : gintLadderCells) cell = reader.ReadNumber<Cell>();

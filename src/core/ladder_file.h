@@ -6,6 +6,9 @@
 
 #include <string>
 
+// A program file of the largest layout, with every comment full, is well under a megabyte: a larger file is no program.
+inline constexpr qint64 kLargestLadderFile = 4 << 20;
+
 // The whole program as the file holds it.
 std::string FormatLadderFile();
 

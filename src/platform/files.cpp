@@ -1,19 +1,76 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
 #include <cstdio>
-
-#include "platform/failure.h"
+#include <optional>
 
 namespace {
 
 [[noreturn]] void Fail(const QString& path, const QString& reason) {
     throw Failure(reason + ": " + path);
+}
+
+QString EnglishReason(WriteFault fault, const QString& systemReason) {
+    switch (fault) {
+        case WriteFault::FolderMissing: return "The folder does not exist";
+        case WriteFault::FolderReadOnly: return "The folder cannot be written";
+        case WriteFault::FileReadOnly: return "The file is read-only";
+        case WriteFault::DiskFull: return "The disk has no room for the file";
+        case WriteFault::Other: break;
+    }
+    return systemReason;
+}
+
+// Whether the folder takes a new file, tried with one: the rights of the user, a read-only disk and a full one all
+// show in the answer.
+std::optional<WriteFault> FaultOfNewFileIn(const QString& folder) {
+    QByteArray probe = QFile::encodeName(folder + "/.zorsoft-write-XXXXXX");
+    const int descriptor = mkostemp(probe.data(), O_CLOEXEC);
+    if (descriptor >= 0) {
+        close(descriptor);
+        unlink(probe.constData());
+        return std::nullopt;
+    }
+    switch (errno) {
+        case ENOENT:
+        case ENOTDIR: return WriteFault::FolderMissing;
+        case EACCES:
+        case EPERM:
+        case EROFS: return WriteFault::FolderReadOnly;
+        case ENOSPC:
+        case EDQUOT: return WriteFault::DiskFull;
+        default: return std::nullopt;
+    }
+}
+
+// The system's reason for a failed write is often vague ("Unknown error" when the disk fills up in the middle), so
+// the cause is found again by looking at the folder, the file and the room on the disk.
+WriteFault FaultOfWrite(const QString& path, qint64 size) {
+    const QFileInfo file(WrittenFile(path));
+    const QString folder = file.absolutePath();
+    if (!QFileInfo(folder).isDir()) return WriteFault::FolderMissing;
+    if (file.exists() && !file.isWritable()) return WriteFault::FileReadOnly;
+    if (const auto fault = FaultOfNewFileIn(folder)) return *fault;
+    struct statvfs disk {};
+    if (statvfs(QFile::encodeName(folder), &disk) == 0 &&
+        static_cast<qint64>(disk.f_bavail) * static_cast<qint64>(disk.f_frsize) < size) {
+        return WriteFault::DiskFull;
+    }
+    return WriteFault::Other;
+}
+
+[[noreturn]] void FailWrite(const QString& path, qint64 size, const QString& systemReason) {
+    throw WriteFailure(FaultOfWrite(path, size), path, systemReason);
 }
 
 // The flush is explicit because closing a file does not report a full disk.
@@ -24,7 +81,7 @@ bool OpenAndWrite(QFileDevice& file, std::string_view content) {
 
 void SaveToDisk(const QString& path, std::string_view content) {
     QSaveFile file(path);
-    if (!OpenAndWrite(file, content) || !file.commit()) Fail(path, file.errorString());
+    if (!OpenAndWrite(file, content) || !file.commit()) FailWrite(path, std::ssize(content), file.errorString());
 }
 
 void SaveWithoutFlush(const QString& path, std::string_view content) {
@@ -38,10 +95,13 @@ void SaveWithoutFlush(const QString& path, std::string_view content) {
         return;
     }
     file.remove();
-    Fail(path, reason);
+    FailWrite(path, std::ssize(content), reason);
 }
 
 }  // namespace
+
+WriteFailure::WriteFailure(WriteFault fault, const QString& path, const QString& systemReason)
+    : Failure(EnglishReason(fault, systemReason) + ": " + path), fault(fault), path(path), systemReason(systemReason) {}
 
 std::string ReadWholeFile(const QString& path, qint64 sizeLimit) {
     // Opening a pipe or a device could block for ever.
@@ -68,4 +128,13 @@ QString WithExtension(const QString& path, const QString& extension) {
     const qsizetype dot = path.lastIndexOf('.');
     const qsizetype slash = path.lastIndexOf('/');
     return (dot > slash ? path.left(dot) : path) + extension;
+}
+
+QString WrittenFile(const QString& path) {
+    // Followed one step at a time, so that a link to a file yet to be made still leads to it.
+    QFileInfo file(path);
+    for (int depth = 0; depth < 40 && file.isSymLink(); ++depth) file.setFile(file.symLinkTarget());
+    if (const QString real = file.canonicalFilePath(); !real.isEmpty()) return real;
+    const QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? file.absoluteFilePath() : QDir(folder).filePath(file.fileName());
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/failure.h"
+
 // Refuses a file larger than the limit, and anything that is not a plain file.
 std::string ReadWholeFile(const QString& path, qint64 sizeLimit);
 
@@ -15,8 +17,31 @@ enum class Flush {
     No,      // for scratch files, which should cost no time
 };
 
-// Writes beside the file and renames, so the path holds the old content or the new one, whatever happens.
+// Why a file could not be written, so that the user can be told what to do about it.
+enum class WriteFault {
+    FolderMissing,   // the folder does not exist, or no longer does
+    FolderReadOnly,  // the user may not make files in the folder
+    FileReadOnly,    // the file is there and the user may not change it
+    DiskFull,        // the disk has no room for a new copy of the file
+    Other,           // the system's own reason is all there is
+};
+
+class WriteFailure : public Failure {
+public:
+    WriteFailure(WriteFault fault, const QString& path, const QString& systemReason);
+
+    WriteFault fault;
+    QString path;          // the file that was to be written
+    QString systemReason;  // the system's words, for a fault of no other kind
+};
+
+// Writes beside the file and renames, so the path holds the old content or the new one, whatever happens. Throws a
+// WriteFailure.
 void WriteWholeFile(const QString& path, std::string_view content, Flush flush = Flush::ToDisk);
+
+// The file that a write to the path replaces: a link is followed to the file it leads to, and the folder is taken by
+// its real name. Two names of one file give the same answer, as long as neither is a hard link.
+QString WrittenFile(const QString& path);
 
 // The path with the extension of its file name, if it has one, replaced: "a/b.k47" becomes "a/b.LAD".
 QString WithExtension(const QString& path, const QString& extension);

@@ -1,5 +1,6 @@
 #include "platform/lock_file.h"
 
+#include <errno.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -16,17 +17,38 @@ bool IsOpenFileAt(int descriptor, const QString& path) {
            opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
+// Whether a failed open means that the folder would not take the lock file, rather than that a lock file is there.
+bool CannotBeMade(int openError, const QString& path) {
+    struct stat named {};
+    if (lstat(QFile::encodeName(path), &named) == 0) return false;
+    switch (openError) {
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        case ENOENT:
+        case ENOTDIR:
+        case ENOSPC:
+        case EDQUOT: return true;
+        default: return false;
+    }
+}
+
 }  // namespace
 
-std::unique_ptr<LockFile> LockFile::Take(const QString& path) {
+std::unique_ptr<LockFile> LockFile::Take(const QString& path, Refusal* refusal) {
     // Reading is enough to lock, so a file that another user's crash left behind does not get in the way.
     constexpr int kFlags = O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
     const int descriptor = open(QFile::encodeName(path), kFlags, 0666);
-    if (descriptor < 0) return nullptr;
+    if (descriptor < 0) {
+        const int openError = errno;
+        if (refusal) *refusal = CannotBeMade(openError, path) ? Refusal::CannotBeMade : Refusal::Held;
+        return nullptr;
+    }
 
     // The holder before us may have deleted the file between our open and our lock.
     if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 || !IsOpenFileAt(descriptor, path)) {
         close(descriptor);
+        if (refusal) *refusal = Refusal::Held;
         return nullptr;
     }
     return std::unique_ptr<LockFile>(new LockFile(path, descriptor));

@@ -7,9 +7,14 @@
 
 class LockFile {
 public:
-    // Creates the file when it is missing. Null when anybody holds the lock, this process included, or when the file
-    // cannot be created.
-    static std::unique_ptr<LockFile> Take(const QString& path);
+    // Why no lock was had.
+    enum class Refusal {
+        Held,         // somebody holds it, this process included
+        CannotBeMade  // there is no lock file, and its folder takes no new file (read-only, gone, or full)
+    };
+
+    // Creates the file when it is missing. Null, with the reason in refusal, when the lock cannot be had.
+    static std::unique_ptr<LockFile> Take(const QString& path, Refusal* refusal = nullptr);
 
     // Deletes the file and releases the lock.
     ~LockFile();

@@ -451,4 +451,10 @@ enum class Text {
     UnableToReadData = 4307,
     UseOlderSoftware = 4308,
     ItemOverText = 4309,
+    SaveFolderMissing = 4310,
+    SaveFolderReadOnly = 4311,
+    SaveFileReadOnly = 4312,
+    SaveDiskFull = 4313,
+    SaveFailedBecause = 4314,
+    FileTooLargeForProgram = 4315,
 };

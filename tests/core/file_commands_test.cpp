@@ -11,7 +11,9 @@
 #include "core/device_image.h"
 #include "platform/folders.h"
 #include "platform/lock_file.h"
+#include "shell/texts.h"
 #include "support/file_fixture.h"
+#include "support/restricted_child.h"
 
 namespace {
 
@@ -355,4 +357,253 @@ TEST_F(FileCommands, ExitWritesTheExitCopyOfAnUnchangedProgram) {
     ClearLadderData();
     ASSERT_TRUE(ReadLadderFile(DataFile(kExitCopyName)));
     EXPECT_EQ(gintLadderCells[0], 'I');
+}
+
+namespace {
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void ExpectPassedInChild(ChildOutcome outcome) {
+    if (outcome == ChildOutcome::Skipped) GTEST_SKIP() << "no ordinary user's rights or no disk of its own here";
+    EXPECT_EQ(outcome, ChildOutcome::Passed);
+}
+
+}  // namespace
+
+// The examples lie in a folder that the user may read but not write, where no lock file can be made.
+TEST_F(FileCommands, AProgramInAFolderOfNoWriteRightsOpensAndOnlyItsSaveFails) {
+    const QString folder = home.File("examples");
+    QDir().mkpath(folder);
+    const QString path = WriteProgram("examples/pump.k47");
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    const QString copy = home.File("pump.k47");
+
+    ExpectPassedInChild(RunInChild([&] {
+        GiveUpOverridingRights();
+        for (const bool fromCommandLine : {false, true}) {
+            SCOPED_TRACE(fromCommandLine ? "command line" : "File > Open");
+            user.Clear();
+            if (fromCommandLine) {
+                EXPECT_TRUE(OpenCommandLineFile(path));
+            } else {
+                user.ChooseFile(path);
+                OpenLadderFile();
+            }
+            EXPECT_TRUE(user.Texts().isEmpty()) << user.Texts().join('\n').toStdString();
+            EXPECT_EQ(gstrProgramPath, path);
+            EXPECT_EQ(gintLadderCells[0], 'I');
+
+            user.ChooseFile(path);  // open here already
+            OpenLadderFile();
+            EXPECT_EQ(user.Texts().value(0), kAlreadyOpened);
+
+            Edit();
+            user.Clear();
+            EXPECT_EQ(SaveProgramFile(false), SaveResult::Failed);
+            EXPECT_EQ(user.Texts().value(0), "The file " + path +
+                                                 " cannot be saved: it is read-only. Save it under another name or "
+                                                 "into another folder.");
+            EXPECT_TRUE(gblnProgramModified);
+
+            // The device simulator and the transfer write its device image among the program's own files.
+            EXPECT_EQ(GetDeviceImagePath(path), DataFile("pump.LAD"));
+            EXPECT_NO_THROW(BuildDeviceImage(false, GetDeviceImagePath(path)));
+
+            user.ChooseFile(copy);
+            EXPECT_EQ(SaveProgramFile(true), SaveResult::Saved);
+            EXPECT_TRUE(HoldsLadderLock(copy));
+            NewLadderProgram();
+            QFile::remove(copy);
+        }
+    }));
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// No copy holds the file, so the message says what is in the way; the program keeps its name and its changes.
+TEST_F(FileCommands, ASaveThatNoFolderTakesSaysWhy) {
+    struct Case {
+        const char* name;
+        bool saveAs;
+        const char* reason;
+    };
+    const Case cases[]{
+        {"into a read-only folder", true, "you may not write into its folder. Save it into another folder."},
+        {"after the folder was deleted", false,
+         "its folder does not exist, or no longer exists. Save it into another folder."},
+    };
+    const QString readOnly = home.File("read-only");
+    QDir().mkpath(readOnly);
+    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner);
+
+    ExpectPassedInChild(RunInChild([&] {
+        GiveUpOverridingRights();
+        for (const Case& test : cases) {
+            SCOPED_TRACE(test.name);
+            QDir().mkpath(home.File("work"));
+            const QString path = WriteProgram("work/a.k47");
+            user.ChooseFile(path);
+            OpenLadderFile();
+            Edit();
+            user.Clear();
+            const QString target = test.saveAs ? readOnly + "/b.k47" : path;
+            if (test.saveAs) {
+                user.ChooseFile(target);
+            } else {
+                QDir(home.File("work")).removeRecursively();
+            }
+            EXPECT_EQ(SaveProgramFile(test.saveAs), SaveResult::Failed);
+            EXPECT_EQ(user.Texts(), QStringList{"The file " + target + " cannot be saved: " + test.reason});
+            EXPECT_EQ(gstrProgramPath, path);
+            EXPECT_TRUE(gblnProgramModified);
+            NewLadderProgram();
+        }
+    }));
+    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// The save writes a second copy beside the old one before it takes the old one's place.
+TEST_F(FileCommands, ASaveOntoAFullDiskSaysSoAndKeepsTheFile) {
+    const QString disk = home.File("disk");
+    QDir().mkpath(disk);
+    ExpectPassedInChild(RunInChild([&] {
+        MountSmallDisk(disk, 64 * 1024);
+        const QString path = WriteProgram("disk/a.k47");
+        const QByteArray old = FileBytes(path);
+        ASSERT_GT(old.size(), 8 * 1024);
+        for (const qint64 room : {qint64{4096}, qint64{0}}) {
+            SCOPED_TRACE(room);
+            QFile filler(disk + "/filler");
+            ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            while (filler.write(QByteArray(512, 'x')) == 512 && filler.flush()) {
+            }
+            filler.close();
+            filler.resize(filler.size() - room);
+            user.ChooseFile(path);
+            OpenLadderFile();
+            Edit();
+            user.Clear();
+            EXPECT_EQ(SaveProgramFile(false), SaveResult::Failed);
+            EXPECT_EQ(user.Texts().value(0), "The file " + path +
+                                                 " cannot be saved: the disk has too little free room for it. Free "
+                                                 "some room on the disk, or save it onto another disk.");
+            EXPECT_EQ(FileBytes(path), old);
+            NewLadderProgram();
+        }
+    }));
+}
+
+TEST_F(FileCommands, TwoNamesOfOneFileShareItsLock) {
+    const QString path = WriteProgram("a.k47");
+    const QString link = home.File("b.k47");
+    ASSERT_TRUE(QFile::link(path, link));
+    {
+        const OtherCopy copy(path);
+        user.ChooseFile(link);
+        OpenLadderFile();
+        EXPECT_EQ(user.Texts().value(0), kAlreadyOpened);
+        EXPECT_FALSE(OpenCommandLineFile(link));
+        EXPECT_EQ(user.Texts().value(1), kAlreadyOpened);
+        Edit();
+        user.ChooseFile(link);
+        EXPECT_EQ(SaveProgramFile(true), SaveResult::Failed);
+        EXPECT_EQ(user.Texts().value(2), "Can not replace. File already opened!");
+    }
+    gblnProgramModified = false;
+    user.Clear();
+    user.ChooseFile(path);
+    OpenLadderFile();
+    user.ChooseFile(link);  // the same file, open here already
+    OpenLadderFile();
+    EXPECT_EQ(user.Texts(), QStringList{kAlreadyOpened});
+
+    // A save under the other name writes the one file and leaves the link as it was.
+    DeleteLadderSideFiles(path);
+    user.ChooseFile(link);
+    OpenLadderFile();
+    Edit();
+    EXPECT_EQ(SaveProgramFile(false), SaveResult::Saved);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    ClearLadderData();
+    ASSERT_TRUE(ReadLadderFile(path));
+    EXPECT_TRUE(IsEdited());
+}
+
+TEST_F(FileCommands, AFileTooLargeToBeAProgramIsSaidToBe) {
+    const QString path = WriteProgram("large.k47");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write(QByteArray(kLargestLadderFile, ' '));
+    file.close();
+    const QString expected = "The file " + path + " is too large to be a program.";
+
+    user.ChooseFile(path);
+    OpenLadderFile();
+    EXPECT_TRUE(OpenCommandLineFile(path)) << "the program starts, untitled";
+    EXPECT_EQ(user.Texts(), QStringList({expected, expected}));
+    EXPECT_EQ(gstrProgramTitle, kUntitledTitle);
+    EXPECT_FALSE(Exists(path + ".temp"));
+}
+
+// "def.txt" holds the program's path in the code page. A path that comes back with a letter lost names another file,
+// so Save asks where; a path that the code page holds comes back whole and is saved to as before. Either way the
+// program that "def.txt" holds is the one shown, from File > Open as from the command line.
+TEST_F(FileCommands, TheExitCopySendsASaveOnlyToTheFileItNamed) {
+    struct Case {
+        Language language;
+        bool fromCommandLine;
+        bool asksWhere;
+    };
+    const Case cases[]{
+        {Language::English, false, true},
+        {Language::English, true, true},
+        {Language::Polish, false, false},
+        {Language::Polish, true, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(QString("language %1, %2")
+                         .arg(static_cast<int>(test.language))
+                         .arg(test.fromCommandLine ? "command line" : "File > Open")
+                         .toStdString());
+        SetLanguage(test.language);
+        const QString path = WriteProgram(QString::fromUtf8("łódź.k47"));
+        user.ChooseFile(path);
+        OpenLadderFile();
+        ASSERT_TRUE(QueryExit());
+        DeleteLadderSideFiles(path);
+        const QByteArray stored = FileBytes(DataFile(kExitCopyName)).split('\n').value(3);
+        const QByteArray name = test.language == Language::Polish ? "\xB3\xF3"
+                                                                    "d\x9F.k47\r"
+                                                                  : "?\xF3"
+                                                                    "d?.k47\r";
+        EXPECT_EQ(stored, QFile::encodeName(home.Path()) + "/" + name);
+
+        ClearLadderData();
+        user.Clear();
+        if (test.fromCommandLine) {
+            ASSERT_TRUE(OpenCommandLineFile(DataFile(kExitCopyName)));
+            EXPECT_EQ(gstrCmdLinePath, DataFile(kExitCopyName)) << "the start-up keeps what was read";
+        } else {
+            OpenLadderFile(DataFile(kExitCopyName));
+        }
+        EXPECT_EQ(gintLadderCells[0], 'I');
+        Edit();
+        if (test.asksWhere) user.CancelFileChoice();
+        EXPECT_EQ(SaveProgramFile(false), test.asksWhere ? SaveResult::Cancelled : SaveResult::Saved);
+        EXPECT_EQ(QDir(home.Path()).entryList({"*.k47"}), QStringList{QString::fromUtf8("łódź.k47")});
+        if (!test.asksWhere) {
+            EXPECT_EQ(gstrProgramPath, path);
+            ClearLadderData();
+            ASSERT_TRUE(ReadLadderFile(path));
+            EXPECT_TRUE(IsEdited());
+        }
+        DeleteLadderSideFiles(DataFile(kExitCopyName));
+        NewLadderProgram();
+        gstrCmdLinePath.clear();
+        QFile::remove(path);
+    }
+    SetLanguage(Language::English);
 }

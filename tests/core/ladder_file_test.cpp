@@ -3,7 +3,6 @@
 #include "core/ladder_file.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QFile>
 
@@ -14,6 +13,7 @@
 #include "support/ladder_builder.h"
 #include "support/program_generator.h"
 #include "support/recording_user.h"
+#include "support/restricted_child.h"
 #include "support/temp_home.h"
 
 namespace {
@@ -223,15 +223,18 @@ TEST_F(LadderFile, FailedWriteIsReported) {
 }
 
 TEST_F(LadderFile, FailedWriteKeepsTheOldFile) {
-    if (getuid() == 0) GTEST_SKIP() << "the superuser may write into a read-only folder";
     ASSERT_TRUE(WriteLadderFile(Path("keep.k47")));
     const std::string old = ReadBytes(Path("keep.k47"));
     QFile::setPermissions(home.Path(), QFile::ReadOwner | QFile::ExeOwner);
-    gstrFooter[0] = "changed";
-    const bool written = WriteLadderFile(Path("keep.k47"));
+    const ChildOutcome outcome = RunInChild([&] {
+        GiveUpOverridingRights();
+        gstrFooter[0] = "changed";
+        EXPECT_FALSE(WriteLadderFile(Path("keep.k47")));
+        EXPECT_EQ(ReadBytes(Path("keep.k47")), old);
+    });
     QFile::setPermissions(home.Path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_FALSE(written);
-    EXPECT_EQ(ReadBytes(Path("keep.k47")), old);
+    if (outcome == ChildOutcome::Skipped) GTEST_SKIP() << "no ordinary user's rights here";
+    EXPECT_EQ(outcome, ChildOutcome::Passed);
 }
 
 }  // namespace

@@ -114,6 +114,22 @@ quit_without_saving() {
 
 ended_or_asks() { program_ended || window_shown "$message_box"; }
 
+# An installed example opens from its read-only folder. Its Save is refused with a message and leaves the file as it
+# was, and the device simulator runs it with its image in the user's data folder.
+open_installed_example() {
+    local example=$prefix/share/doc/zor-soft/examples/motor-star-delta.k47
+    start_program "$example"
+    wait_window 'ZOR-SOFT +\( motor-star-delta\.k47 \).*' >/dev/null
+    press "$main_window" ctrl+s
+    answer_box Return
+    cmp -s "$example" "$here/../../examples/motor-star-delta.k47" || fail "the example was changed"
+    open_device_simulator
+    [[ -s $data_folder/motor-star-delta.LAD ]] || fail "the example's device image is not in the user's data folder"
+    close_device_simulator
+    quit
+    wait_until "the program to end" program_ended
+}
+
 install_into_prefix
 check_installed_files
 choose_user
@@ -125,4 +141,5 @@ edit_and_undo
 print_with_installed_font
 run_device_simulator
 quit_without_saving
+open_installed_example
 echo "The read-only installation passed."

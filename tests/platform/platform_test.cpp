@@ -7,12 +7,15 @@
 #include <QDir>
 #include <QFile>
 
+#include <functional>
+
 #include "platform/clock.h"
 #include "platform/code_page.h"
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/lock_file.h"
 #include "support/qt_print.h"
+#include "support/restricted_child.h"
 #include "support/temp_home.h"
 #include "support/test_clock.h"
 
@@ -43,6 +46,103 @@ TEST(Files, WriteReplacesTheWholeFile) {
     EXPECT_THROW(ReadWholeFile(home.File("none.txt"), 100), Failure);
 }
 
+void WriteFiller(const QString& path, qint64 size) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(QByteArray(size, 'x')), size);
+}
+
+// What stands in the way of a write, found as the user would meet it: the file is refused with that reason, and an
+// old file stays as it was.
+struct WriteFaultCase {
+    const char* name;
+    WriteFault fault;
+    std::function<void(const QString& folder)> prepare;  // the folder holds "old.txt"
+    const char* file;
+};
+
+void PrintTo(const WriteFaultCase& test, std::ostream* out) {
+    *out << test.name;
+}
+
+constexpr qint64 kDiskSize = 64 * 1024;
+constexpr qint64 kContentSize = 20 * 1024;
+
+// Fills the small disk until it has room for less than the content that follows.
+void LeaveRoom(const QString& folder, qint64 room) {
+    QFile::remove(folder + "/old.txt");
+    WriteFiller(folder + "/old.txt", kContentSize);
+    WriteFiller(folder + "/filler", kDiskSize - kContentSize - room);
+}
+
+const WriteFaultCase kWriteFaults[] = {
+    {"folder deleted", WriteFault::FolderMissing, [](const QString& folder) { QDir(folder).removeRecursively(); },
+     "old.txt"},
+    {"folder read-only", WriteFault::FolderReadOnly,
+     [](const QString& folder) { QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner); }, "new.txt"},
+    {"file read-only", WriteFault::FileReadOnly,
+     [](const QString& folder) {
+         QFile::setPermissions(folder + "/old.txt", QFile::ReadOwner);
+         QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+     },
+     "old.txt"},
+    {"disk with room for half a copy", WriteFault::DiskFull,
+     [](const QString& folder) { LeaveRoom(folder, kContentSize / 2); }, "old.txt"},
+    {"disk full", WriteFault::DiskFull, [](const QString& folder) { LeaveRoom(folder, 0); }, "old.txt"},
+};
+
+class FailedWrite : public testing::TestWithParam<WriteFaultCase> {};
+
+TEST_P(FailedWrite, SaysWhyAndKeepsTheOldFile) {
+    TempHome home;
+    const QString disk = home.File("disk");
+    const QString folder = disk + "/folder";
+    ASSERT_TRUE(QDir().mkpath(disk));
+    const ChildOutcome outcome = RunInChild([&] {
+        MountSmallDisk(disk, kDiskSize);
+        GiveUpOverridingRights();
+        ASSERT_TRUE(QDir().mkpath(folder));
+        WriteFiller(folder + "/old.txt", 100);
+        GetParam().prepare(folder);
+        const QByteArray old = [&] {
+            QFile file(folder + "/old.txt");
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        const QString path = folder + "/" + GetParam().file;
+        for (const Flush flush : {Flush::ToDisk, Flush::No}) {
+            try {
+                WriteWholeFile(path, std::string(kContentSize, 'n'), flush);
+                ADD_FAILURE() << "the write went through";
+            } catch (const WriteFailure& failure) {
+                EXPECT_EQ(failure.fault, GetParam().fault) << failure.what();
+                EXPECT_EQ(failure.path, path);
+            }
+            QFile file(folder + "/old.txt");
+            if (file.open(QIODevice::ReadOnly)) {
+                EXPECT_EQ(file.readAll(), old);
+            }
+        }
+    });
+    if (outcome == ChildOutcome::Skipped) GTEST_SKIP() << "no ordinary user's rights or no disk of its own here";
+    EXPECT_EQ(outcome, ChildOutcome::Passed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, FailedWrite, testing::ValuesIn(kWriteFaults));
+
+TEST(Files, TwoNamesOfOneFileAreWrittenAsOne) {
+    TempHome home;
+    const QString real = home.File("a.k47");
+    WriteWholeFile(real, "x");
+    ASSERT_TRUE(QFile::link(real, home.File("b.k47")));
+    ASSERT_TRUE(QFile::link(home.File("missing.k47"), home.File("dangling.k47")));
+    ASSERT_TRUE(QFile::link(home.Path(), home.File("through")));
+    EXPECT_EQ(WrittenFile(home.File("b.k47")), WrittenFile(real));
+    EXPECT_EQ(WrittenFile(home.File("through/a.k47")), WrittenFile(real));
+    EXPECT_EQ(WrittenFile(home.File("dangling.k47")), WrittenFile(home.File("missing.k47")));
+    EXPECT_EQ(WrittenFile(home.File("through/new.k47")), WrittenFile(home.File("new.k47")));
+    EXPECT_NE(WrittenFile(home.File("new.k47")), WrittenFile(real));
+}
+
 TEST(Files, PipesAreNotRead) {
     TempHome home;
     const QString path = home.File("pipe");
@@ -60,6 +160,18 @@ TEST(LockFile, OneHolderAtATime) {
     lock.reset();
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_TRUE(LockFile::Take(path));
+}
+
+TEST(LockFile, AFolderThatTakesNoFileIsNoHolder) {
+    TempHome home;
+    const QString held = home.File("held.k47.temp");
+    const auto lock = LockFile::Take(held);
+    ASSERT_TRUE(lock);
+    LockFile::Refusal refusal = LockFile::Refusal::CannotBeMade;
+    EXPECT_FALSE(LockFile::Take(held, &refusal));
+    EXPECT_EQ(refusal, LockFile::Refusal::Held);
+    EXPECT_FALSE(LockFile::Take(home.File("gone/a.k47.temp"), &refusal));
+    EXPECT_EQ(refusal, LockFile::Refusal::CannotBeMade);
 }
 
 TEST(LockFile, ProcessThatDiesLeavesNothingLocked) {

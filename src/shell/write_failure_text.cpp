@@ -1,0 +1,24 @@
+#include "shell/write_failure_text.h"
+
+#include <QDir>
+
+#include "shell/texts.h"
+
+namespace {
+
+Text TextOf(WriteFault fault) {
+    switch (fault) {
+        case WriteFault::FolderMissing: return Text::SaveFolderMissing;
+        case WriteFault::FolderReadOnly: return Text::SaveFolderReadOnly;
+        case WriteFault::FileReadOnly: return Text::SaveFileReadOnly;
+        case WriteFault::DiskFull: return Text::SaveDiskFull;
+        case WriteFault::Other: break;
+    }
+    return Text::SaveFailedBecause;
+}
+
+}  // namespace
+
+QString WriteFailureText(const WriteFailure& failure) {
+    return GetText(TextOf(failure.fault)).arg(QDir::toNativeSeparators(failure.path), failure.systemReason);
+}

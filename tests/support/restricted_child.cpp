@@ -1,0 +1,60 @@
+#include "support/restricted_child.h"
+
+#include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QFile>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kSkippedStatus = 77;
+
+[[noreturn]] void EndChild(int status) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    _exit(status);
+}
+
+}  // namespace
+
+ChildOutcome RunInChild(const std::function<void()>& steps) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t child = fork();
+    if (child == 0) {
+        steps();
+        EndChild(testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return ChildOutcome::Failed;
+    if (WEXITSTATUS(status) == kSkippedStatus) return ChildOutcome::Skipped;
+    return WEXITSTATUS(status) == 0 ? ChildOutcome::Passed : ChildOutcome::Failed;
+}
+
+void GiveUpOverridingRights() {
+    if (geteuid() != 0) return;  // an ordinary user already has no more than that
+    __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+    if (syscall(SYS_capget, &header, data) != 0) EndChild(kSkippedStatus);
+    // Given up from the permitted rights too, so that the kernel's own checks for access() see them gone.
+    constexpr __u32 kOverriding = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER);
+    for (auto* set : {&data[0].effective, &data[0].permitted, &data[0].inheritable}) *set &= ~kOverriding;
+    if (syscall(SYS_capset, &header, data) != 0) EndChild(kSkippedStatus);
+}
+
+void MountSmallDisk(const QString& folder, qint64 bytes) {
+    if (unshare(CLONE_NEWNS) != 0) EndChild(kSkippedStatus);
+    // Nothing mounted here may reach the rest of the machine.
+    if (mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) EndChild(kSkippedStatus);
+    const QByteArray options = "size=" + QByteArray::number(bytes);
+    if (mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, options.constData()) != 0) {
+        EndChild(kSkippedStatus);
+    }
+}
