@@ -131,7 +131,11 @@ QRect MainWindow::DefaultPlace() const {
     for (const QWidget* bar : {static_cast<const QWidget*>(menuBar()), static_cast<const QWidget*>(statusBar())}) {
         bars += bar->sizeHint().height();
     }
-    for (const QToolBar* toolbar : findChildren<QToolBar*>()) bars += toolbar->sizeHint().height();
+    // The main window's own toolbars; the toolbox's bar of categories stands beside its list, not above the ladder.
+    for (const QToolBar* toolbar : findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (toolBarArea(toolbar) == Qt::TopToolBarArea || toolBarArea(toolbar) == Qt::BottomToolBarArea)
+            bars += toolbar->sizeHint().height();
+    }
     const QSize whole(ladder.width() + toolbox, ladder.height() + bars);
     // Never smaller than the default, which the fit to the screen shrinks where the screen is no larger.
     const QRect free = screen()->availableGeometry();

@@ -368,6 +368,13 @@ void ExpectTheDefaultPlace(MainWindow& window) {
     } else {
         EXPECT_EQ(window.frameGeometry().width(), free.width());
     }
+    // As high as the ladder's ten lines where the screen has the room, with the error list straight under them: the
+    // ladder, the bars and a few rows of errors take well under 900 px.
+    const int ladderHeight = editor->WholeLadderSize().height();
+    if (free.height() >= 900) {
+        EXPECT_GE(editor->height(), ladderHeight);
+        EXPECT_LT(editor->height(), ladderHeight + 40) << "blank rows between the ladder and the error list";
+    }
     window.hide();
 }
 
