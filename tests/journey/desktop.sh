@@ -118,6 +118,20 @@ wait_window_gone() {
     wait_until "the window \"$1\" to close" window_not_shown "$1"
 }
 
+# window_frame WINDOW: the frame that the window manager drew around the window, as "left top right bottom", right
+# and bottom exclusive.
+window_frame() {
+    local place extents
+    place=$(xwininfo -id "$1" 2>/dev/null |
+        awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+             /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }')
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ,)
+    [[ -n $extents ]] || return 1
+    read -r x y w h <<<"$place"
+    read -r left right top bottom <<<"$extents"
+    echo $((x - left)) $((y - top)) $((x + w + right)) $((y + h + bottom))
+}
+
 # press TITLE KEY...: keys typed into the window of that title.
 press() {
     local window

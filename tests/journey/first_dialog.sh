@@ -28,16 +28,9 @@ trap finish EXIT
 
 # The frame of the window with the keyboard, as "left top right bottom", right and bottom exclusive.
 active_frame() {
-    local window place extents
+    local window
     window=$(xdotool getactivewindow 2>/dev/null) || return 1
-    place=$(xwininfo -id "$window" 2>/dev/null |
-        awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
-             /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }')
-    extents=$(xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ,)
-    [[ -n $extents ]] || return 1
-    read -r x y w h <<<"$place"
-    read -r left right top bottom <<<"$extents"
-    echo $((x - left)) $((y - top)) $((x + w + right)) $((y + h + bottom))
+    window_frame "$window"
 }
 
 active_is_timers() {

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QWindow>
 
 namespace {
 
@@ -42,13 +43,20 @@ void ScrollContent(QWidget* window, const QSize& room) {
     window->setFixedSize(size);
 }
 
+// The window with its frame, as the window system has it now: a window manager may frame a window anew, as when it
+// restores a maximised one, without moving or resizing it, and the widget then still holds the frame it had before.
+QRect FrameOf(const QWidget* window) {
+    if (const QWindow* handle = window->windowHandle(); handle && window->isVisible()) return handle->frameGeometry();
+    return window->frameGeometry();
+}
+
 }  // namespace
 
 void ScaleFormToScreen(QWidget* window) {
     const QScreen* screen = window->screen();
     if (!screen || window->isMaximized() || window->isFullScreen()) return;
     const QRect free = screen->availableGeometry();
-    const QSize frame = window->frameGeometry().size() - window->geometry().size();
+    const QSize frame = FrameOf(window).size() - window->size();
     const QSize largest = free.size() - frame;
     if (!Fits(window->size(), largest)) {
         if (!qobject_cast<QMainWindow*>(window) && window->layout() && !Fits(window->minimumSize(), largest)) {
@@ -57,10 +65,11 @@ void ScaleFormToScreen(QWidget* window) {
             window->resize(window->size().boundedTo(largest));
         }
     }
-    QRect place = window->frameGeometry();
+    const QRect framed = FrameOf(window);
+    QRect place = framed;
     place.moveRight(std::min(place.right(), free.right()));
     place.moveBottom(std::min(place.bottom(), free.bottom()));
     place.moveLeft(std::max(place.left(), free.left()));
     place.moveTop(std::max(place.top(), free.top()));
-    if (place.topLeft() != window->frameGeometry().topLeft()) window->move(place.topLeft());
+    if (place.topLeft() != framed.topLeft()) window->move(place.topLeft());
 }

@@ -63,6 +63,7 @@ protected:
                 break;
             case QEvent::Expose:
             case QEvent::Move:
+            case QEvent::Resize:
                 if (placing_) FitSoon();
                 break;
             case QEvent::MouseButtonPress:
@@ -70,14 +71,22 @@ protected:
             case QEvent::Hide:
                 if (watched == window_ || event->type() != QEvent::Hide) placing_ = false;
                 break;
-            // A window shown maximised gets its restored place from the window manager after the change of state.
-            case QEvent::WindowStateChange:
-                restoring_ = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMaximized &&
-                             !window_->isMaximized() && !window_->isMinimized();
+            // A window shown maximised gets its restored place from the window manager after the change of state,
+            // and until then Qt holds the maximised size: a fit made on that size would replace the restored place.
+            // So the place that it had before it was maximised is given back at once, and fitted.
+            case QEvent::WindowStateChange: {
+                if (watched != window_) break;
+                const bool wasMaximised =
+                    static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMaximized;
+                if (window_->isMaximized() && !wasMaximised) restoredPlace_ = window_->normalGeometry();
+                if (!wasMaximised || window_->isMaximized() || window_->isMinimized()) break;
+                if (restoredPlace_.isValid()) window_->setGeometry(restoredPlace_);
+                // The window manager frames a restored window anew, and may keep its size: it is fitted now and
+                // after each change the window manager makes, as after a first show.
+                placing_ = true;
+                FitSoon();
                 break;
-            case QEvent::Resize:
-                if (std::exchange(restoring_, false) || placing_) FitSoon();
-                break;
+            }
             default: break;
         }
         return false;
@@ -98,8 +107,8 @@ private:
 
     QWidget* window_;
     bool placing_ = false;
-    bool restoring_ = false;
     bool fitDue_ = false;
+    QRect restoredPlace_;  // the place before the window was maximised
 };
 
 }  // namespace
