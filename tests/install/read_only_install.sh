@@ -15,7 +15,7 @@ source "$here/../journey/desktop.sh"
 source "$here/../journey/program.sh"
 require_tools cmake Xvfb openbox xdotool xprop import pdftotext
 
-workdir=$(mktemp -d "${TMPDIR:-/tmp}/zorsoft-install.XXXXXX")
+begin_run install
 chmod 755 "$workdir"
 prefix=$workdir/prefix
 program_folder=$prefix/lib/zor-soft
@@ -25,13 +25,6 @@ data_folder=$HOME/.local/share/ZOR-SOFT
 program_environment=(HOME)
 unset XDG_DATA_HOME XDG_CONFIG_HOME XDG_RUNTIME_DIR
 
-finish() {
-    local status=$?
-    stop_started
-    chmod -R u+w "$workdir" 2>/dev/null || true
-    if ((status == 0 || status == 77)); then rm -rf "$workdir"; else echo "The run's files stay in $workdir" >&2; fi
-}
-trap finish EXIT
 
 install_into_prefix() {
     cmake --install "$build" --prefix "$prefix" >"$workdir/install.log"

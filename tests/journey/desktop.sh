@@ -36,6 +36,20 @@ start_process() {
     started_pids+=($!)
 }
 
+# begin_run NAME: gives the run a folder of its own, $workdir. When the run ends, its processes are stopped and the
+# folder is removed, or kept for a look when the run failed.
+begin_run() {
+    workdir=$(mktemp -d "${TMPDIR:-/tmp}/zorsoft-$1.XXXXXX")
+    trap end_run EXIT
+}
+
+end_run() {
+    local status=$?
+    stop_started
+    chmod -R u+w "$workdir" 2>/dev/null || true
+    if ((status == 0 || status == 77)); then rm -rf "$workdir"; else echo "The run's files stay in $workdir" >&2; fi
+}
+
 # Ends the processes started here, the last started first. The program answers a termination request as a close
 # request, which may wait for an answer, so a process that is still there after a while is killed.
 stop_started() {

@@ -15,16 +15,10 @@ source "$here/desktop.sh"
 source "$here/program.sh"
 require_tools Xvfb openbox xdotool xprop xwininfo import
 
-workdir=$(mktemp -d "${TMPDIR:-/tmp}/zorsoft-first-dialog.XXXXXX")
+begin_run first-dialog
 program_file=$bin/ZOR-SOFT
 program_environment=(HOME ZORSOFT_HOME)
 
-finish() {
-    local status=$?
-    stop_started
-    if ((status == 0)); then rm -rf "$workdir"; else echo "The run's files stay in $workdir" >&2; fi
-}
-trap finish EXIT
 
 # The frame of the window with the keyboard, as "left top right bottom", right and bottom exclusive.
 active_frame() {

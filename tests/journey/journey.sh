@@ -16,7 +16,7 @@ source "$here/desktop.sh"
 source "$here/program.sh"
 require_tools Xvfb openbox xdotool xprop import convert pdftotext
 
-workdir=$(mktemp -d "${TMPDIR:-/tmp}/zorsoft-journey.XXXXXX")
+begin_run journey
 HOME=$workdir/home
 ZORSOFT_HOME=$HOME
 mkdir -p "$HOME"
@@ -39,12 +39,6 @@ lit_lamp='r > 200 && g < 80 && b < 80'
 lit_device_lamp='r > 200 && g > 120 && g < 200 && b < 100'
 dark_text='r < 80 && g < 80 && b < 80'
 
-finish() {
-    local status=$?
-    stop_started
-    if ((status == 0)); then rm -rf "$workdir"; else echo "The run's files stay in $workdir" >&2; fi
-}
-trap finish EXIT
 
 start_relay() {
     start_process "$bin/zorsoft-test-relay" >"$workdir/relay.txt"

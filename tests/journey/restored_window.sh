@@ -14,16 +14,10 @@ source "$here/desktop.sh"
 source "$here/program.sh"
 require_tools Xvfb openbox xdotool xprop xwininfo wmctrl import
 
-workdir=$(mktemp -d "${TMPDIR:-/tmp}/zorsoft-restored-window.XXXXXX")
+begin_run restored-window
 program_file=$bin/ZOR-SOFT
 program_environment=(HOME ZORSOFT_HOME)
 
-finish() {
-    local status=$?
-    stop_started
-    if ((status == 0)); then rm -rf "$workdir"; else echo "The run's files stay in $workdir" >&2; fi
-}
-trap finish EXIT
 
 window_maximised() {
     xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_MAXIMIZED_VERT
