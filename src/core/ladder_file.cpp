@@ -12,7 +12,6 @@
 #include "shell/text_items.h"
 #include "shell/texts.h"
 #include "shell/version.h"
-#include "shell/write_failure_text.h"
 
 namespace {
 
@@ -152,9 +151,6 @@ bool WriteLadderFile(const QString& path) {
     try {
         WriteWholeFile(path, FormatLadderFile());
         return true;
-    } catch (const WriteFailure& fault) {
-        ShowMessage(WriteFailureText(fault));
-        return false;
     } catch (const std::exception& fault) {
         ShowMessage(DescriptionOf(fault));
         return false;

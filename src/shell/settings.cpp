@@ -12,7 +12,6 @@
 #include "platform/user.h"
 #include "shell/text_items.h"
 #include "shell/texts.h"
-#include "shell/write_failure_text.h"
 
 namespace {
 
@@ -186,8 +185,6 @@ void SaveConfig() {
     }
     try {
         WriteWholeFile(DataFile(kFileName), content.replace("\n", "\r\n").toStdString());
-    } catch (const WriteFailure& fault) {
-        ShowMessage(WriteFailureText(fault), Icon::Critical);
     } catch (const Failure& fault) {
         ShowFailure(fault);
     }

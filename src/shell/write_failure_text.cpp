@@ -22,3 +22,8 @@ Text TextOf(WriteFault fault) {
 QString WriteFailureText(const WriteFailure& failure) {
     return GetText(TextOf(failure.fault)).arg(QDir::toNativeSeparators(failure.path), failure.systemReason);
 }
+
+QString FailureWords(const std::exception& fault) {
+    if (const auto* write = dynamic_cast<const WriteFailure*>(&fault)) return WriteFailureText(*write);
+    return {};
+}

@@ -7,3 +7,6 @@
 #include "platform/files.h"
 
 QString WriteFailureText(const WriteFailure& failure);
+
+// The program's own words for a failure: those of a failed write, or a null string for any other failure.
+QString FailureWords(const std::exception& fault);

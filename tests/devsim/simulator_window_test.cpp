@@ -1,6 +1,7 @@
 // The window over the real library: keys, switches and lamps on the base unit and a module, the analog controls,
 // a rung entered on the device coming back into the program, and the failures of the binding.
 #include <QAbstractButton>
+#include <QDir>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -17,7 +18,9 @@
 #include "devsim/unit_picture.h"
 #include "display_reader.h"
 #include "editor/undo_store.h"
+#include "shell/texts.h"
 #include "simulator_fixture.h"
+#include "support/qt_print.h"
 
 namespace {
 
@@ -212,6 +215,24 @@ TEST_F(SimulatorWindow, AMissingLibraryOrExportIsToldAndTheMainWindowComesBack) 
         EXPECT_TRUE(file->menuAction()->isEnabled());
         EXPECT_FALSE(QFile::exists(home.File("press.LAD")));
     }
+}
+
+// The device image goes beside the program; when its folder has gone, the user is told why in the chosen language,
+// as a failed save of the program is.
+TEST_F(SimulatorWindow, ADeviceImageThatCannotBeWrittenIsToldInTheChosenLanguage) {
+    NameProgram("gone/press.k47");
+    Load({Rung("I1").Coil("Q1")});
+    SetLanguage(Language::Portuguese);
+    auto* failed = new DeviceSimulatorWindow(TheDevemuLibrary());
+    const bool opened = failed->Open();
+    failed->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SetLanguage(Language::English);
+    EXPECT_FALSE(opened);
+    ASSERT_EQ(user.Messages().size(), 1u);
+    EXPECT_EQ(user.Messages()[0].text, "O arquivo " + QDir::toNativeSeparators(home.File("gone/press.LAD")) +
+                                           " não pode ser salvo: a pasta dele não existe ou deixou de existir. "
+                                           "Salve-o em outra pasta.");
 }
 
 TEST_F(SimulatorWindow, TheMainWindowRestsWhileTheSimulatorIsOpen) {
