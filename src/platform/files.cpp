@@ -12,7 +12,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <optional>
 
 namespace {
 
@@ -36,21 +35,10 @@ QString EnglishReason(WriteFault fault, const QString& systemReason) {
 std::optional<WriteFault> FaultOfNewFileIn(const QString& folder) {
     QByteArray probe = QFile::encodeName(folder + "/.zorsoft-write-XXXXXX");
     const int descriptor = mkostemp(probe.data(), O_CLOEXEC);
-    if (descriptor >= 0) {
-        close(descriptor);
-        unlink(probe.constData());
-        return std::nullopt;
-    }
-    switch (errno) {
-        case ENOENT:
-        case ENOTDIR: return WriteFault::FolderMissing;
-        case EACCES:
-        case EPERM:
-        case EROFS: return WriteFault::FolderReadOnly;
-        case ENOSPC:
-        case EDQUOT: return WriteFault::DiskFull;
-        default: return std::nullopt;
-    }
+    if (descriptor < 0) return FolderFaultOf(errno);
+    close(descriptor);
+    unlink(probe.constData());
+    return std::nullopt;
 }
 
 // The system's reason for a failed write is often vague ("Unknown error" when the disk fills up in the middle), so
@@ -99,6 +87,19 @@ void SaveWithoutFlush(const QString& path, std::string_view content) {
 }
 
 }  // namespace
+
+std::optional<WriteFault> FolderFaultOf(int error) {
+    switch (error) {
+        case ENOENT:
+        case ENOTDIR: return WriteFault::FolderMissing;
+        case EACCES:
+        case EPERM:
+        case EROFS: return WriteFault::FolderReadOnly;
+        case ENOSPC:
+        case EDQUOT: return WriteFault::DiskFull;
+        default: return std::nullopt;
+    }
+}
 
 WriteFailure::WriteFailure(WriteFault fault, const QString& path, const QString& systemReason)
     : Failure(EnglishReason(fault, systemReason) + ": " + path), fault(fault), path(path), systemReason(systemReason) {}

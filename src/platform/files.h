@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,10 @@ enum class WriteFault {
     DiskFull,        // the disk has no room for a new copy of the file
     Other,           // the system's own reason is all there is
 };
+
+// The fault of the folder that a failed attempt to make a file in it reports by the system's error number, or none
+// when the error says nothing about the folder.
+std::optional<WriteFault> FolderFaultOf(int error);
 
 class WriteFailure : public Failure {
 public:

@@ -8,6 +8,8 @@
 
 #include <QFile>
 
+#include "platform/files.h"
+
 namespace {
 
 bool IsOpenFileAt(int descriptor, const QString& path) {
@@ -20,17 +22,7 @@ bool IsOpenFileAt(int descriptor, const QString& path) {
 // Whether a failed open means that the folder would not take the lock file, rather than that a lock file is there.
 bool CannotBeMade(int openError, const QString& path) {
     struct stat named {};
-    if (lstat(QFile::encodeName(path), &named) == 0) return false;
-    switch (openError) {
-        case EACCES:
-        case EPERM:
-        case EROFS:
-        case ENOENT:
-        case ENOTDIR:
-        case ENOSPC:
-        case EDQUOT: return true;
-        default: return false;
-    }
+    return lstat(QFile::encodeName(path), &named) != 0 && FolderFaultOf(openError).has_value();
 }
 
 }  // namespace
