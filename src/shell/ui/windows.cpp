@@ -67,9 +67,9 @@ protected:
                 if (placing_) FitSoon();
                 break;
             case QEvent::MouseButtonPress:
-            case QEvent::KeyPress:
+            case QEvent::KeyPress: placing_ = false; break;
             case QEvent::Hide:
-                if (watched == window_ || event->type() != QEvent::Hide) placing_ = false;
+                if (watched == window_) placing_ = false;
                 break;
             // A window shown maximised gets its restored place from the window manager after the change of state,
             // and until then Qt holds the maximised size: a fit made on that size would replace the restored place.
