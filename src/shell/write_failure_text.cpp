@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "platform/files.h"
 #include "shell/texts.h"
 
 namespace {
@@ -17,11 +18,11 @@ Text TextOf(WriteFault fault) {
     return Text::SaveFailedBecause;
 }
 
-}  // namespace
-
 QString WriteFailureText(const WriteFailure& failure) {
     return GetText(TextOf(failure.fault)).arg(QDir::toNativeSeparators(failure.path), failure.systemReason);
 }
+
+}  // namespace
 
 QString FailureWords(const std::exception& fault) {
     if (const auto* write = dynamic_cast<const WriteFailure*>(&fault)) return WriteFailureText(*write);

@@ -4,9 +4,7 @@
 
 #include <QString>
 
-#include "platform/files.h"
-
-QString WriteFailureText(const WriteFailure& failure);
+#include <exception>
 
 // The program's own words for a failure: those of a failed write, or a null string for any other failure.
 QString FailureWords(const std::exception& fault);
