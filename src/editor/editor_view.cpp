@@ -20,10 +20,6 @@ bool IsValidSlot(VisibleCell cell) {
     return cell.kind != CellKind::None && cell.slot >= 0 && cell.slot < SlotCount(cell.kind);
 }
 
-int RowOf(VisibleCell cell) {
-    return cell.kind == CellKind::Coil ? cell.slot : cell.slot / 3;
-}
-
 // The cells in the order in which the highlighted one is looked for: contacts, connections, coils.
 std::optional<VisibleCell> FirstHighlighted() {
     for (const CellKind kind : {CellKind::Contact, CellKind::Connection, CellKind::Coil}) {
@@ -39,6 +35,10 @@ std::optional<VisibleCell> FirstHighlighted() {
 EditorEvents& TheEditorEvents() {
     static EditorEvents events;
     return events;
+}
+
+int RowOf(VisibleCell cell) {
+    return cell.kind == CellKind::Coil ? cell.slot : cell.slot / 3;
 }
 
 int LineOfSlot(VisibleCell cell, int topLine) {

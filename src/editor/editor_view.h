@@ -38,6 +38,8 @@ inline bool gblnSelectionShown = false;
 // The program cell that a visible cell stands for: a contact's element, the connection, the coil's element.
 int CellOfSlot(VisibleCell cell, int topLine = gintTopLine);
 int LineOfSlot(VisibleCell cell, int topLine = gintTopLine);
+// The visible row, from 0, that the slot stands in.
+int RowOf(VisibleCell cell);
 
 // The visible cell that shows a program cell, when its line is in view.
 std::optional<VisibleCell> SlotOfCell(int index, int topLine = gintTopLine);

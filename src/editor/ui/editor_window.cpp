@@ -305,9 +305,7 @@ void EditorWindow::ShowRowsFrom(int row) {
 }
 
 void EditorWindow::ShowSelectedRow() {
-    int row = gintSelectedLine;
-    if (gintSelKind == CellKind::Coil) row = gintSelSlot;
-    if (gintSelKind == CellKind::Contact || gintSelKind == CellKind::Connection) row = gintSelSlot / 3;
+    const int row = gintSelKind == CellKind::None ? gintSelectedLine : RowOf({gintSelKind, gintSelSlot});
     if (row < 0 || (!SlotOfCell(gintEditorCursor[0]) && gintSelectedLine < 0)) return;
     // The row moves into view by as few rows as it takes.
     const int viewHeight = scroller_->viewport()->height();
