@@ -4,6 +4,7 @@
 #include "comm/device_services.h"
 #include "platform/clock.h"
 #include "platform/user.h"
+#include "shell/failure_text.h"
 #include "shell/texts.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "comm/probe_state.h"
 #include "platform/clock.h"
 #include "platform/user.h"
+#include "shell/failure_text.h"
 #include "shell/run_flags.h"
 #include "shell/settings.h"
 

@@ -9,6 +9,7 @@
 #include "comm/request_frame.h"
 #include "platform/failure.h"
 #include "platform/user.h"
+#include "shell/failure_text.h"
 #include "shell/run_flags.h"
 #include "shell/settings.h"
 #include "shell/texts.h"

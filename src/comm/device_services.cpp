@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "platform/failure.h"
 #include "platform/user.h"
+#include "shell/failure_text.h"
 #include "shell/run_flags.h"
 #include "shell/settings.h"
 #include "shell/texts.h"

@@ -5,6 +5,7 @@
 #include "comm/comm_dialogs.h"
 #include "comm/serial_port.h"
 #include "platform/user.h"
+#include "shell/failure_text.h"
 #include "shell/settings.h"
 #include "shell/texts.h"
 

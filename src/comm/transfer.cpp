@@ -13,6 +13,7 @@
 #include "core/ladder_program.h"
 #include "core/program_events.h"
 #include "platform/user.h"
+#include "shell/failure_text.h"
 #include "shell/run_flags.h"
 #include "shell/settings.h"
 #include "shell/texts.h"

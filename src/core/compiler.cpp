@@ -6,6 +6,7 @@
 #include "core/run_state.h"
 #include "platform/failure.h"
 #include "platform/user.h"
+#include "shell/failure_text.h"
 #include "shell/texts.h"
 
 namespace {

@@ -7,11 +7,11 @@
 #include "core/ladder_file.h"
 #include "core/ladder_program.h"
 #include "editor/editor_view.h"
-#include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/lock_file.h"
 #include "platform/user.h"
+#include "shell/failure_text.h"
 #include "shell/texts.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "platform/failure.h"
 #include "platform/user.h"
+#include "shell/failure_text.h"
 #include "shell/run_flags.h"
 #include "shell/settings.h"
 

@@ -6,6 +6,7 @@
 #include "platform/failure.h"
 #include "platform/folders.h"
 #include "platform/user.h"
+#include "shell/failure_text.h"
 
 FirmwareChoice ChooseFirmwareFile(const QString& path) {
     DeleteFirmwareImage();

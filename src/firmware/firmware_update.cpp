@@ -3,7 +3,7 @@
 #include "comm/device_services.h"
 #include "firmware/bootloader_link.h"
 #include "firmware/bootloader_requests.h"
-#include "platform/failure.h"
+#include "shell/failure_text.h"
 
 namespace {
 

@@ -1,8 +1,7 @@
 #include "platform/user.h"
 
+#include <stdexcept>
 #include <utility>
-
-#include "platform/failure.h"
 
 namespace {
 
@@ -25,8 +24,4 @@ Answer ShowMessage(const QString& text, Icon icon, Buttons buttons, HelpTopic he
 
 bool AskYesNo(const QString& text, Icon icon) {
     return ShowMessage(text, icon, Buttons::YesNo) == Answer::Yes;
-}
-
-void ShowFailure(const std::exception& fault, Icon icon) {
-    ShowMessage(DescriptionOf(fault), icon);
 }

@@ -4,7 +4,6 @@
 
 #include <QString>
 
-#include <exception>
 #include <optional>
 
 #include "platform/help_topic.h"
@@ -52,4 +51,3 @@ User& TheUser();
 Answer ShowMessage(const QString& text, Icon icon = Icon::None, Buttons buttons = Buttons::Ok,
                    HelpTopic help = HelpTopic::None);
 bool AskYesNo(const QString& text, Icon icon = Icon::Question);
-void ShowFailure(const std::exception& fault, Icon icon = Icon::Critical);

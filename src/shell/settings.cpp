@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/user.h"
+#include "shell/failure_text.h"
 #include "shell/text_items.h"
 #include "shell/texts.h"
 

@@ -457,4 +457,8 @@ enum class Text {
     SaveDiskFull = 4313,
     SaveFailedBecause = 4314,
     FileTooLargeForProgram = 4315,
+    OwnFolderMissing = 4316,
+    OwnFolderReadOnly = 4317,
+    OwnFileReadOnly = 4318,
+    OwnDiskFull = 4319,
 };

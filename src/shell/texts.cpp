@@ -10,16 +10,10 @@
 #include <memory>
 
 #include "platform/code_page.h"
-#include "platform/failure.h"
-#include "shell/write_failure_text.h"
 
 namespace {
 
 using StringTable = QHash<int, QString>;
-
-// A failed write, wherever it is told, says why in the program's own words, in the chosen language: set before any
-// window opens, in every program that shows these texts.
-const bool kFailureWordingSet = (SetFailureWording(&FailureWords), true);
 
 const char* TablePath(Language language) {
     if (language == Language::Portuguese) return ":/texts/pt.txt";

@@ -2,6 +2,7 @@
 
 #include "platform/failure.h"
 #include "platform/user.h"
+#include "shell/failure_text.h"
 #include "simulation/analog_functions.h"
 #include "simulation/counter_blocks.h"
 #include "simulation/scan_state.h"

@@ -5,6 +5,7 @@
 #include "core/program_events.h"
 #include "platform/clock.h"
 #include "platform/user.h"
+#include "shell/failure_text.h"
 #include "shell/run_flags.h"
 #include "shell/texts.h"
 #include "simulation/device_simulation.h"

@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+
+#include <functional>
 
 #include "platform/folders.h"
 #include "shell/texts.h"
 #include "support/recording_user.h"
+#include "support/restricted_child.h"
 #include "support/temp_home.h"
 
 namespace {
@@ -121,4 +125,45 @@ TEST_F(ConfigFile, WhatIsSavedReadsBackTheSame) {
     EXPECT_EQ(gstrBaudText, "2400");
     EXPECT_EQ(gstrParityText, "odd");
     EXPECT_EQ(gstrStopBitsText, "2");
+}
+
+// The settings lie where the program keeps them, not where the user chose: the message names that folder and asks
+// for the right to write there, in place of the advice to save elsewhere that a program file gets.
+TEST_F(ConfigFile, SettingsThatCannotBeSavedSayWhereTheyLieAndWhatToDo) {
+    const QString config = DataFile("Config.ini");
+    const QString where = "ZOR-SOFT cannot save " + QDir::toNativeSeparators(config) + ": ";
+    const QString folder = QDir::toNativeSeparators(home.Path());
+    const struct {
+        const char* name;
+        std::function<void()> prepare;
+        QString said;
+    } cases[]{
+        {"a folder of no write rights", [&] { QFile::setPermissions(home.Path(), QFile::ReadOwner | QFile::ExeOwner); },
+         where + "your user may not write into the folder " + folder +
+             ", where ZOR-SOFT keeps its settings and its own files. Make that folder writable for your user."},
+        {"a read-only file",
+         [&] {
+             SaveConfig();
+             QFile::setPermissions(config, QFile::ReadOwner);
+         },
+         where + "the file is read-only. Make it writable for your user; it lies in the folder " + folder +
+             ", where ZOR-SOFT keeps its settings and its own files."},
+    };
+    const ChildOutcome outcome = RunInChild([&] {
+        GiveUpOverridingRights();
+        for (const auto& test : cases) {
+            SCOPED_TRACE(test.name);
+            test.prepare();
+            user.Clear();
+            SaveConfig();
+            ASSERT_EQ(user.Messages().size(), 1u);
+            EXPECT_EQ(user.Messages()[0].text, test.said);
+            EXPECT_EQ(user.Messages()[0].icon, Icon::Critical);
+            QFile::setPermissions(home.Path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QFile::remove(config);
+        }
+    });
+    QFile::setPermissions(home.Path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (outcome == ChildOutcome::Skipped) GTEST_SKIP() << "no ordinary user's rights here";
+    EXPECT_EQ(outcome, ChildOutcome::Passed);
 }

@@ -9,6 +9,7 @@
 #include "blocks/ui/time_switch_dialog.h"
 #include "blocks/ui/timer_dialog.h"
 #include "platform/user.h"
+#include "shell/failure_text.h"
 #include "shell/run_flags.h"
 #include "shell/ui/windows.h"
 

@@ -16,6 +16,7 @@
 #include "printing/ui/page_chooser.h"
 #include "printing/ui/printer_session.h"
 #include "printing/ui/printouts.h"
+#include "shell/failure_text.h"
 
 namespace {
 

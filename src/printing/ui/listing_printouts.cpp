@@ -9,6 +9,7 @@
 #include "printing/parameters_listing.h"
 #include "printing/ui/listing_printer.h"
 #include "printing/ui/printouts.h"
+#include "shell/failure_text.h"
 
 namespace {
 

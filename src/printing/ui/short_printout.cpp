@@ -11,6 +11,7 @@
 #include "printing/short_program.h"
 #include "printing/ui/listing_printer.h"
 #include "printing/ui/printouts.h"
+#include "shell/failure_text.h"
 
 namespace {
 
