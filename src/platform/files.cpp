@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -61,21 +62,36 @@ WriteFault FaultOfWrite(const QString& path, qint64 size) {
     throw WriteFailure(FaultOfWrite(path, size), path, systemReason);
 }
 
+// The new copy that takes the place of a file keeps the file's rights and its group, so that those who shared it
+// still may read or change it. Where the user may not give that group (it is not one of theirs), the copy keeps the
+// user's own group, and the save goes on.
+void KeepRightsAndGroupOf(const QString& replaced, int descriptor) {
+    struct stat old {};
+    if (stat(QFile::encodeName(replaced).constData(), &old) != 0) return;  // a new file has nothing to keep
+    if (fchown(descriptor, static_cast<uid_t>(-1), old.st_gid) != 0) {
+        // the user's own group it is
+    }
+    fchmod(descriptor, old.st_mode & 07777);
+}
+
 // The flush is explicit because closing a file does not report a full disk.
-bool OpenAndWrite(QFileDevice& file, std::string_view content) {
-    return file.open(QIODevice::WriteOnly) && file.write(content.data(), std::ssize(content)) == std::ssize(content) &&
-           file.flush();
+bool OpenAndWrite(QFileDevice& file, const QString& replaced, std::string_view content) {
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    KeepRightsAndGroupOf(replaced, file.handle());
+    return file.write(content.data(), std::ssize(content)) == std::ssize(content) && file.flush();
 }
 
 void SaveToDisk(const QString& path, std::string_view content) {
     QSaveFile file(path);
-    if (!OpenAndWrite(file, content) || !file.commit()) FailWrite(path, std::ssize(content), file.errorString());
+    if (!OpenAndWrite(file, path, content) || !file.commit()) {
+        FailWrite(path, std::ssize(content), file.errorString());
+    }
 }
 
 void SaveWithoutFlush(const QString& path, std::string_view content) {
     QFile file(QString("%1.%2.part").arg(path, QString::number(QCoreApplication::applicationPid())));
     QString reason;
-    if (!OpenAndWrite(file, content)) {
+    if (!OpenAndWrite(file, path, content)) {
         reason = file.errorString();
     } else if (std::rename(QFile::encodeName(file.fileName()), QFile::encodeName(path)) != 0) {
         reason = qt_error_string(errno);

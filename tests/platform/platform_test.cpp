@@ -7,7 +7,10 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/code_page.h"
@@ -44,6 +47,39 @@ TEST(Files, WriteReplacesTheWholeFile) {
     EXPECT_THROW(WriteWholeFile(home.File("missing/a.txt"), "x"), Failure);
     EXPECT_THROW(ReadWholeFile(path, 3), Failure);
     EXPECT_THROW(ReadWholeFile(home.File("none.txt"), 100), Failure);
+}
+
+// A group that the user may give a file, other than the one that new files get.
+std::optional<gid_t> AnotherGroupOfTheUser() {
+    constexpr gid_t kNoGroup = 65534;  // the group of no user, which the superuser may give any file
+    if (geteuid() == 0) return getegid() == kNoGroup ? gid_t{0} : kNoGroup;
+    std::vector<gid_t> groups(std::max(getgroups(0, nullptr), 0));
+    groups.resize(std::max(getgroups(static_cast<int>(groups.size()), groups.data()), 0));
+    for (const gid_t group : groups) {
+        if (group != getegid()) return group;
+    }
+    return std::nullopt;
+}
+
+// A file shared through its group stays shared after a save: the copy that takes its place has its rights and group.
+TEST(Files, AWriteKeepsTheRightsAndTheGroupOfTheFile) {
+    const auto group = AnotherGroupOfTheUser();
+    if (!group) GTEST_SKIP() << "the user has no second group here";
+    TempHome home;
+    const QString path = home.File("shared.k47");
+    for (const Flush flush : {Flush::ToDisk, Flush::No}) {
+        SCOPED_TRACE(flush == Flush::ToDisk ? "to disk" : "without a flush");
+        QFile::remove(path);
+        WriteWholeFile(path, "old");
+        ASSERT_EQ(chown(QFile::encodeName(path).constData(), static_cast<uid_t>(-1), *group), 0);
+        ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0640), 0);
+        WriteWholeFile(path, "new", flush);
+        struct stat written {};
+        ASSERT_EQ(stat(QFile::encodeName(path).constData(), &written), 0);
+        EXPECT_EQ(written.st_gid, *group);
+        EXPECT_EQ(written.st_mode & 07777, 0640u);
+        EXPECT_EQ(ReadWholeFile(path, 100), "new");
+    }
 }
 
 void WriteFiller(const QString& path, qint64 size) {
