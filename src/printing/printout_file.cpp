@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "core/device_image.h"
 #include "core/ladder_program.h"
 #include "shell/texts.h"
 
@@ -16,6 +17,12 @@ QString WithoutRefusedCharacters(QString name) {
         if (c.unicode() < 0x20 || refused.contains(c)) c = '_';
     }
     return name;
+}
+
+// The folder of a program takes the files made from it where it takes its device image. One that the user may not
+// write, such as that of the installed examples, would refuse the printout too.
+bool TakesFilesBeside(const QString& programPath) {
+    return QFileInfo(GetDeviceImagePath(programPath)).absolutePath() == QFileInfo(programPath).absolutePath();
 }
 
 }  // namespace
@@ -36,6 +43,8 @@ QString ProposedPrintoutFile(PrintoutKind kind) {
     QString folder = program.absolutePath();
     if (gstrProgramPath.isEmpty() || name.isEmpty()) {
         name = QFileInfo(kUntitledTitle).completeBaseName();
+        folder = QDir::homePath();
+    } else if (!TakesFilesBeside(gstrProgramPath)) {
         folder = QDir::homePath();
     }
     return QDir(folder).filePath(WithoutRefusedCharacters(name + " - " + PrintoutKindWord(kind)) + ".pdf");

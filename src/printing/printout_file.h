@@ -10,5 +10,5 @@ enum class PrintoutKind { Short, Detail, Parameters, Comments };
 QString PrintoutKindWord(PrintoutKind kind);
 
 // "<folder>/<program> - <kind>.pdf": the program's folder and name, or the home folder and the untitled name while the
-// program has no file.
+// program has no file. A program in a folder that the user may not write gets its name in the home folder.
 QString ProposedPrintoutFile(PrintoutKind kind);

@@ -20,6 +20,7 @@
 #include "printing/ui/printouts.h"
 #include "shell/texts.h"
 #include "support/ladder_builder.h"
+#include "support/restricted_child.h"
 
 namespace {
 
@@ -108,6 +109,20 @@ TEST_F(PrintoutFile, TheNameComesFromTheProgramsFileWhateverItHolds) {
         gstrProgramPath = programPath;
         EXPECT_EQ(OfferedBy(PrintProgramDetail), offered);
     }
+}
+
+// The installed examples lie in a folder that the user may read but not write, which would refuse the file.
+TEST_F(PrintoutFile, AProgramInAFolderOfNoWriteRightsOffersItsNameInTheHomeFolder) {
+    QTemporaryDir examples;
+    gstrProgramPath = examples.filePath("pump.k47");
+    QFile::setPermissions(examples.path(), QFile::ReadOwner | QFile::ExeOwner);
+    const ChildOutcome outcome = RunInChild([] {
+        GiveUpOverridingRights();
+        EXPECT_EQ(OfferedBy(PrintParameters), QDir::home().filePath("pump - parameters.pdf"));
+    });
+    QFile::setPermissions(examples.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (outcome == ChildOutcome::Skipped) GTEST_SKIP() << "no ordinary user's rights here";
+    EXPECT_EQ(outcome, ChildOutcome::Passed);
 }
 
 // Printing to the offered file that is already there asks first; No leaves the file as it was and the dialog open.
