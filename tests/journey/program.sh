@@ -104,6 +104,7 @@ pdf_holds() { pdftotext "$1" - 2>/dev/null | grep -q "$2"; }
 print_to_pdf() {
     press "$main_window" alt+f p Return
     wait_window Print >/dev/null
+    press Print alt+n End # the file printer, the last of the list: never a printer of the machine
     click Print "${print_output_file[@]}"
     press Print ctrl+a
     type_text Print "$1"

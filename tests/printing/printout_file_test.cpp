@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -32,6 +33,16 @@ QPrintDialog* PrinterDialog() {
 QString OfferedFile(QPrintDialog& dialog) {
     auto* file = dialog.findChild<QLineEdit*>("filename");
     return file ? file->text() : QString();
+}
+
+// Chooses the printer that writes a PDF file, the last of the dialog's list, which begins with the machine's own
+// printers and their default. False where the dialog offers none, and then nothing may be printed.
+bool ChooseFilePrinter(QPrintDialog& dialog) {
+    auto* printers = dialog.findChild<QComboBox*>("printers");
+    auto* file = dialog.findChild<QLineEdit*>("filename");
+    if (!printers || !file || printers->count() == 0) return false;
+    printers->setCurrentIndex(printers->count() - 1);
+    return file->isEnabled();
 }
 
 class PrintoutFile : public ::testing::Test {
@@ -139,7 +150,7 @@ TEST_F(PrintoutFile, AnExistingFileIsAskedAboutBeforeItIsReplaced) {
     QTimer::singleShot(0, [&] {
         QPrintDialog* dialog = PrinterDialog();
         if (!dialog) return;
-        if (OfferedFile(*dialog) != earlier.fileName()) return dialog->reject();
+        if (OfferedFile(*dialog) != earlier.fileName() || !ChooseFilePrinter(*dialog)) return dialog->reject();
         QTimer::singleShot(0, [&question] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 question = box->text();
