@@ -95,6 +95,7 @@ struct WriteFaultCase {
     WriteFault fault;
     std::function<void(const QString& folder)> prepare;  // the folder holds "old.txt"
     const char* file;
+    bool onSmallDisk = false;  // the folder lies on a small disk of its own, which the case fills
 };
 
 void PrintTo(const WriteFaultCase& test, std::ostream* out) {
@@ -123,8 +124,8 @@ const WriteFaultCase kWriteFaults[] = {
      },
      "old.txt"},
     {"disk with room for half a copy", WriteFault::DiskFull,
-     [](const QString& folder) { LeaveRoom(folder, kContentSize / 2); }, "old.txt"},
-    {"disk full", WriteFault::DiskFull, [](const QString& folder) { LeaveRoom(folder, 0); }, "old.txt"},
+     [](const QString& folder) { LeaveRoom(folder, kContentSize / 2); }, "old.txt", true},
+    {"disk full", WriteFault::DiskFull, [](const QString& folder) { LeaveRoom(folder, 0); }, "old.txt", true},
 };
 
 class FailedWrite : public testing::TestWithParam<WriteFaultCase> {};
@@ -135,7 +136,7 @@ TEST_P(FailedWrite, SaysWhyAndKeepsTheOldFile) {
     const QString folder = disk + "/folder";
     ASSERT_TRUE(QDir().mkpath(disk));
     const ChildOutcome outcome = RunInChild([&] {
-        MountSmallDisk(disk, kDiskSize);
+        if (GetParam().onSmallDisk) MountSmallDisk(disk, kDiskSize);
         GiveUpOverridingRights();
         ASSERT_TRUE(QDir().mkpath(folder));
         WriteFiller(folder + "/old.txt", 100);
@@ -164,6 +165,36 @@ TEST_P(FailedWrite, SaysWhyAndKeepsTheOldFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, FailedWrite, testing::ValuesIn(kWriteFaults));
+
+// A child that threw or skipped says so, and ends there: it never goes on to run the rest of the test program, which
+// would pass this test's end on to the next one in the child.
+class StepsInAChild : public testing::Test {
+protected:
+    void TearDown() override {
+        if (getpid() != parent_) QFile(marker_.File("went on")).open(QIODevice::WriteOnly);
+    }
+
+    const pid_t parent_ = getpid();
+    TempHome marker_;
+};
+
+TEST_F(StepsInAChild, EndAsTheyEnded) {
+    const struct {
+        const char* name;
+        std::function<void()> steps;
+        ChildOutcome outcome;
+    } cases[]{
+        {"passed", [] {}, ChildOutcome::Passed},
+        {"failed", [] { ADD_FAILURE() << "as it should, in the child"; }, ChildOutcome::Failed},
+        {"threw", [] { throw Failure("thrown as it should, in the child"); }, ChildOutcome::Failed},
+        {"skipped", [] { GTEST_SKIP() << "as it should, in the child"; }, ChildOutcome::Skipped},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        EXPECT_EQ(RunInChild(test.steps), test.outcome);
+        EXPECT_FALSE(QFile::exists(marker_.File("went on")));
+    }
+}
 
 TEST(Files, TwoNamesOfOneFileAreWrittenAsOne) {
     TempHome home;
