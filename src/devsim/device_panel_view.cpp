@@ -57,13 +57,14 @@ void DeviceSimulatorWindow::BuildPanel() {
         pendingRelease_.reset();
         stepsSincePress_ = 0;
         library_.SetNewKeyCode(KeyNumber(key));
+        keyDown_ = true;
     });
     // A tap shorter than a step would end before the device saw it; its release waits for the next step.
     connect(pictures_[0], &UnitPicture::KeyReleased, this, [this](DeviceKey key) {
         if (stepsSincePress_ == 0 && stepTimer_.IsRunning()) {
             pendingRelease_ = key;
         } else {
-            library_.ResetNewKeyCode(KeyNumber(key));
+            ReleaseKey(key);
         }
     });
     const QString supply = setup.dcModel ? "supply-dc" : "supply-ac";

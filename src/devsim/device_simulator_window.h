@@ -66,6 +66,7 @@ private:
     void PlaceScrollBars();
     void OnStartTick();
     void OnStepTick();
+    void ReleaseKey(DeviceKey key);
     template <typename Change>
     void PassToDevice(Change change);
     void Fail(const std::exception& fault);
@@ -79,6 +80,7 @@ private:
     bool libraryStarted_ = false;
     int stepsSincePress_ = 0;
     std::optional<DeviceKey> pendingRelease_;
+    bool keyDown_ = false;  // the library holds a press that a step may take
     bool closingDone_ = false;
 
     QWidget* board_ = nullptr;

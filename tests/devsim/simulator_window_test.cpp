@@ -125,6 +125,46 @@ TEST_F(SimulatorWindow, Inputs7And8FollowTheirAnalogControlsOnTheDcModel) {
     EXPECT_FALSE(Lit("picBaseOuput(0)"));
 }
 
+// STOP and RESET clear the relay's analog values; the program must go on reading what the panel shows.
+TEST_F(SimulatorWindow, TheRelayReadsTheShownAnalogValuesAfterStopAndReset) {
+    Load({Rung("A1").Coil("Q1"), Rung("A2").Coil("U1")});
+    gintExtModules = {1, 0, 0};
+    const auto above500 = [](int channel) {
+        return BlockRow<AnalogField::Count>{0, 500 / 256, 500 % 256,
+                                            static_cast<Byte>((channel - 1) << 1 | kReferenceOperand << 4), 0};
+    };
+    gbytAnalogParams[0] = above500(1);  // V1, input 7 of the base unit
+    gbytAnalogParams[1] = above500(3);  // V3, input 7 of module A
+    OpenWindow();
+    Click("chkInputBase(6)");                                         // 1023
+    Find<QScrollBar>("scrVolt_ExtA(0)")->setValue(kAnalogMax - 700);  // 700, the switch stays off
+    Step();
+    const auto expectBothOn = [this](const char* when) {
+        EXPECT_TRUE(Lit("picBaseOuput(0)")) << when;
+        EXPECT_TRUE(Lit("picOutputs_ExtA(0)")) << when;
+    };
+    ChooseRun();
+    expectBothOn("the first RUN");
+
+    Press(Qt::Key_Escape);  // the RUN menu
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Return);  // STOP
+    EXPECT_FALSE(Lit("picBaseOuput(0)"));
+    ChooseRun();
+    expectBothOn("RUN after STOP");
+
+    Press(Qt::Key_Escape);
+    Press(Qt::Key_Return);  // PAUSE
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Return);  // RESET
+    const QStringList shown = Shown();
+    EXPECT_EQ(shown[0], "I123456#8") << "input 7 stays on";
+    EXPECT_TRUE(shown[2].startsWith("Q#234")) << shown[2].toStdString();
+    expectBothOn("RUN after RESET");
+    EXPECT_EQ(Find<QLabel>("lblVolt_Base(0)")->text(), "1023");
+    EXPECT_EQ(Find<QLabel>("lblVolt_ExtA(0)")->text(), "0700");
+}
+
 TEST_F(SimulatorWindow, EveryControlOfTheFullBenchLiesOnTheBoard) {
     gintExtModules = {1, 1, 1};  // the DC model with all three modules: the widest bench
     OpenWindow();
