@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include "core/ladder_program.h"
 #include "devsim/device_simulator_window.h"
@@ -185,6 +186,14 @@ void DeviceSimulatorWindow::PlaceScrollBars() {
 void DeviceSimulatorWindow::CentreBoard() {
     if (!board_ || (horizontal_ && horizontal_->isVisibleTo(this))) return;
     board_->move(std::max(0, (width() - board_->width()) / 2), std::max(0, (height() - board_->height()) / 2));
+}
+
+// Where the bars show, the wheel turned over the panel moves them as in any scrolled view: up and down, or sideways
+// for a sideways turn. An analog control under the pointer takes the wheel for its value instead.
+void DeviceSimulatorWindow::wheelEvent(QWheelEvent* event) {
+    if (!horizontal_ || !horizontal_->isVisibleTo(this)) return QWidget::wheelEvent(event);
+    const QPoint turn = event->angleDelta();
+    QCoreApplication::sendEvent(std::abs(turn.x()) > std::abs(turn.y()) ? horizontal_ : vertical_, event);
 }
 
 // The first position shows the panel's edge, the last shifts it by 3240 twips.
