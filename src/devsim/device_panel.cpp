@@ -9,6 +9,16 @@ namespace {
 constexpr int kSwitchOffBelow = 409;
 constexpr int kSwitchOnAbove = 818;
 
+// What the library makes of a unit's two values: each switches its input, and leaves it as it is in a band between.
+std::uint8_t InputsAfterValues(std::uint8_t inputs, const std::array<int, kAnalogPerUnit>& volts) {
+    for (int analog = 0; analog < kAnalogPerUnit; ++analog) {
+        const auto bit = static_cast<std::uint8_t>(1 << (kFirstAnalogInput + analog));
+        if (volts[analog] < DEVEMU_INPUT_OFF_BELOW) inputs &= static_cast<std::uint8_t>(~bit);
+        if (volts[analog] > DEVEMU_INPUT_ON_ABOVE) inputs |= bit;
+    }
+    return inputs;
+}
+
 }  // namespace
 
 DevicePanel::DevicePanel(DeviceLink& link, std::int16_t plcModel, const std::array<std::int16_t, 3>& modules)
@@ -28,7 +38,7 @@ void DevicePanel::SetInput(Unit unit, int input, bool on) {
         if (on && state.volts[channel] < kSwitchOnAbove) SetVolts(unit, channel, kAnalogMax);
         if (!on && state.volts[channel] > kSwitchOffBelow) SetVolts(unit, channel, 0);
     }
-    link_.SendInputs(unit, state.inputs);
+    SendInputs(unit, state.inputs);
 }
 
 void DevicePanel::SetVolts(Unit unit, int channel, int value) {
@@ -37,7 +47,7 @@ void DevicePanel::SetVolts(Unit unit, int channel, int value) {
     UnitState& state = Mutable(unit);
     if (state.volts[channel] == value) return;
     state.volts[channel] = value;
-    link_.SendVoltages(unit, state.volts[0], state.volts[1]);
+    SendVoltages(unit);
     for (int analog = 0; analog < kAnalogPerUnit; ++analog) {
         const int input = kFirstAnalogInput + analog;
         const int volts = state.volts[analog];
@@ -55,6 +65,28 @@ bool DevicePanel::ShowOutputStates() {
         units_[unit].lamps = lamps;
     }
     return changed;
+}
+
+void DevicePanel::SendShownValuesAgain() {
+    for (int u = 0; u < kUnitCount; ++u) {
+        const Unit unit = static_cast<Unit>(u);
+        if (State(unit).volts == std::array<int, kAnalogPerUnit>{}) continue;  // what a clear leaves
+        const std::uint8_t held = deviceInputs_[u];
+        SendVoltages(unit);
+        if (deviceInputs_[u] != held) SendInputs(unit, held);
+    }
+}
+
+void DevicePanel::SendInputs(Unit unit, std::uint8_t bits) {
+    deviceInputs_[static_cast<int>(unit)] = bits;
+    link_.SendInputs(unit, bits);
+}
+
+void DevicePanel::SendVoltages(Unit unit) {
+    const auto& volts = State(unit).volts;
+    std::uint8_t& held = deviceInputs_[static_cast<int>(unit)];
+    held = InputsAfterValues(held, volts);
+    link_.SendVoltages(unit, volts[0], volts[1]);
 }
 
 int DevicePanel::BusReach() const {

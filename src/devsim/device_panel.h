@@ -63,14 +63,24 @@ public:
     // After a step: reads the four output bytes; true when a lamp changed, so only then is anything repainted.
     bool ShowOutputStates();
 
+    // The relay clears its analog values when it stops or resets its run, and reads 0 until it is sent new ones.
+    // After a step that may have done so, this sends every shown value again and puts back inputs 7 and 8 where
+    // the values would switch them, so the relay holds just what it held before.
+    void SendShownValuesAgain();
+
     // How far the expansion bus reaches: 0 no module, 1 to A, 2 to B, 3 to C.
     int BusReach() const;
 
 private:
     UnitState& Mutable(Unit unit) { return units_[static_cast<int>(unit)]; }
     bool Couples() const { return model_ == 1; }
+    void SendInputs(Unit unit, std::uint8_t bits);
+    void SendVoltages(Unit unit);
 
     DeviceLink& link_;
     std::int16_t model_;
     std::array<UnitState, kUnitCount> units_{};
+    // Each unit's input byte as the library holds it: the last byte sent, with inputs 7 and 8 switched by the
+    // values sent since.
+    std::array<std::uint8_t, kUnitCount> deviceInputs_{};
 };

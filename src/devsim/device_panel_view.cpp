@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include "core/ladder_program.h"
 #include "devsim/device_simulator_window.h"
@@ -57,13 +58,14 @@ void DeviceSimulatorWindow::BuildPanel() {
         pendingRelease_.reset();
         stepsSincePress_ = 0;
         library_.SetNewKeyCode(KeyNumber(key));
+        keyDown_ = true;
     });
     // A tap shorter than a step would end before the device saw it; its release waits for the next step.
     connect(pictures_[0], &UnitPicture::KeyReleased, this, [this](DeviceKey key) {
         if (stepsSincePress_ == 0 && stepTimer_.IsRunning()) {
             pendingRelease_ = key;
         } else {
-            library_.ResetNewKeyCode(KeyNumber(key));
+            ReleaseKey(key);
         }
     });
     const QString supply = setup.dcModel ? "supply-dc" : "supply-ac";
@@ -184,6 +186,14 @@ void DeviceSimulatorWindow::PlaceScrollBars() {
 void DeviceSimulatorWindow::CentreBoard() {
     if (!board_ || (horizontal_ && horizontal_->isVisibleTo(this))) return;
     board_->move(std::max(0, (width() - board_->width()) / 2), std::max(0, (height() - board_->height()) / 2));
+}
+
+// Where the bars show, the wheel turned over the panel moves them as in any scrolled view: up and down, or sideways
+// for a sideways turn. An analog control under the pointer takes the wheel for its value instead.
+void DeviceSimulatorWindow::wheelEvent(QWheelEvent* event) {
+    if (!horizontal_ || !horizontal_->isVisibleTo(this)) return QWidget::wheelEvent(event);
+    const QPoint turn = event->angleDelta();
+    QCoreApplication::sendEvent(std::abs(turn.x()) > std::abs(turn.y()) ? horizontal_ : vertical_, event);
 }
 
 // The first position shows the panel's edge, the last shifts it by 3240 twips.

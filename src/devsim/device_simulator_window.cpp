@@ -103,11 +103,20 @@ void DeviceSimulatorWindow::OnStartTick() {
 }
 
 void DeviceSimulatorWindow::OnStepTick() {
+    // Stopping or resetting the run clears the relay's analog values, and only a key does either: after a step that
+    // may have taken a key, the panel sends its values again.
+    const bool keyed = keyDown_;
     library_.RunInfiniteLoopFunction(display_.Surface());
     ++stepsSincePress_;
-    if (pendingRelease_) library_.ResetNewKeyCode(KeyNumber(*std::exchange(pendingRelease_, std::nullopt)));
+    if (pendingRelease_) ReleaseKey(*std::exchange(pendingRelease_, std::nullopt));
+    if (keyed) panel_->SendShownValuesAgain();
     if (display_.TakeChanged()) pictures_[0]->RepaintDisplay();
     if (panel_->ShowOutputStates()) ShowPanel();
+}
+
+void DeviceSimulatorWindow::ReleaseKey(DeviceKey key) {
+    library_.ResetNewKeyCode(KeyNumber(key));
+    keyDown_ = false;
 }
 
 void DeviceSimulatorWindow::focusInEvent(QFocusEvent*) {

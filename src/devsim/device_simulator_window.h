@@ -55,6 +55,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void BuildPanel();
@@ -66,6 +67,7 @@ private:
     void PlaceScrollBars();
     void OnStartTick();
     void OnStepTick();
+    void ReleaseKey(DeviceKey key);
     template <typename Change>
     void PassToDevice(Change change);
     void Fail(const std::exception& fault);
@@ -79,6 +81,7 @@ private:
     bool libraryStarted_ = false;
     int stepsSincePress_ = 0;
     std::optional<DeviceKey> pendingRelease_;
+    bool keyDown_ = false;  // the library holds a press that a step may take
     bool closingDone_ = false;
 
     QWidget* board_ = nullptr;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <ctime>
 
+#include "emulator/api/devemu.h"
 #include "emulator/device_state.h"
 #include "emulator/hardware.h"
 
@@ -73,8 +74,8 @@ constexpr int kTenthsPerSecond = 10;
 constexpr int kSunday = 7;
 
 // Inputs 7 and 8 of a module follow its analog values, with a band in which they keep their state.
-constexpr uint16_t kAnalogOffBelow = 150;
-constexpr uint16_t kAnalogOnAbove = 235;
+constexpr uint16_t kAnalogOffBelow = DEVEMU_INPUT_OFF_BELOW;
+constexpr uint16_t kAnalogOnAbove = DEVEMU_INPUT_ON_ABOVE;
 
 void FollowAnalog(uint8_t& inputs, uint8_t bit, uint16_t value) {
     if (value < kAnalogOffBelow) inputs &= static_cast<uint8_t>(~bit);

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "emulator/device_state.h"
+#include "emulator/hardware.h"
+#include "emulator/screens.h"
 
 namespace {
 
@@ -21,6 +26,16 @@ public:
 
     std::vector<std::string> calls;
     std::array<std::uint8_t, kUnitCount> outputs{};
+};
+
+// The relay's own firmware behind the panel, as the library's exports reach it.
+class FirmwareLink final : public DeviceLink {
+public:
+    void SendInputs(Unit unit, std::uint8_t bits) override { devemu::SetInputByte(int(unit), bits); }
+    void SendVoltages(Unit unit, int value7, int value8) override {
+        devemu::SetAnalogPair(int(unit), std::uint16_t(value7), std::uint16_t(value8));
+    }
+    std::uint8_t ReadOutputs(Unit unit) override { return devemu::OutputByte(int(unit)); }
 };
 
 constexpr std::array<std::int16_t, 3> kNoModules{};
@@ -104,4 +119,64 @@ TEST(DevicePanel, LampsFollowTheOutputBytesAndReportOnlyChanges) {
     link.outputs[2] = 0;
     EXPECT_TRUE(panel.ShowOutputStates());
     EXPECT_FALSE(panel.State(Unit::ExtB).LampOn(1));
+}
+
+// Whatever the user did, the relay holds after a STOP or RESET and the values sent again just what it held before
+// them: its input bytes, which the thresholds of its own may have set apart from the switches, and its values.
+TEST(DevicePanel, ValuesSentAgainLeaveTheRelayAsItWasBeforeItsRunWasCleared) {
+    const auto raise = [](DevicePanel& panel, Unit unit, int channel, int from, int to) {
+        for (int value = from; value <= to; ++value) panel.SetVolts(unit, channel, value);
+    };
+    const auto lower = [](DevicePanel& panel, Unit unit, int channel, int from, int to) {
+        for (int value = from; value >= to; --value) panel.SetVolts(unit, channel, value);
+    };
+    const struct {
+        const char* what;
+        std::function<void(DevicePanel&)> act;
+    } cases[] = {
+        {"input 7 switched on", [](DevicePanel& p) { p.SetInput(Unit::Base, 6, true); }},
+        {"raised to 300: the relay's input on, the switch off",
+         [&](DevicePanel& p) { raise(p, Unit::Base, 0, 1, 300); }},
+        {"lowered to 408: both off", [&](DevicePanel& p) { lower(p, Unit::Base, 1, 1023, 408); }},
+        {"switched off at 409",
+         [&](DevicePanel& p) {
+             lower(p, Unit::Base, 0, 1023, 409);
+             p.SetInput(Unit::Base, 6, false);
+         }},
+        {"another input sent after 300 from below",
+         [&](DevicePanel& p) {
+             raise(p, Unit::Base, 0, 1, 300);
+             p.SetInput(Unit::Base, 0, true);
+         }},
+        {"a module's two values",
+         [&](DevicePanel& p) {
+             p.SetVolts(Unit::ExtA, 0, 200);
+             p.SetVolts(Unit::ExtA, 1, 900);
+         }},
+    };
+    for (const auto& c : cases) {
+        devemu::ClearDeviceState();
+        FirmwareLink link;
+        DevicePanel panel(link, 1, {1, 0, 0});
+        c.act(panel);
+        const devemu::DeviceState& device = devemu::gDevice;
+        const auto inputs = device.gbytInputBytes;
+        const auto values = device.gintAnalogValues;
+        panel.SendShownValuesAgain();
+        EXPECT_EQ(device.gbytInputBytes, inputs) << c.what << ": sent again with nothing cleared";
+        devemu::ClearRunState();
+        ASSERT_EQ(device.gintAnalogValues, decltype(values){}) << c.what;
+        panel.SendShownValuesAgain();
+        EXPECT_EQ(device.gbytInputBytes, inputs) << c.what;
+        EXPECT_EQ(device.gintAnalogValues, values) << c.what;
+    }
+}
+
+TEST(DevicePanel, NothingIsSentAgainForUnitsWithoutValues) {
+    RecordingLink link;
+    DevicePanel panel(link, 0, kNoModules);
+    panel.SetInput(Unit::Base, 6, true);
+    link.calls.clear();
+    panel.SendShownValuesAgain();
+    EXPECT_TRUE(link.calls.empty()) << "the AC model has no values, and its inputs are never cleared";
 }

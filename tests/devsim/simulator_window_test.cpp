@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "core/checker.h"
 #include "core/device_image.h"
@@ -123,6 +124,46 @@ TEST_F(SimulatorWindow, Inputs7And8FollowTheirAnalogControlsOnTheDcModel) {
     EXPECT_EQ(label->text(), "0408");
     EXPECT_FALSE(Find<QAbstractButton>("chkInputBase(6)")->isChecked());
     EXPECT_FALSE(Lit("picBaseOuput(0)"));
+}
+
+// STOP and RESET clear the relay's analog values; the program must go on reading what the panel shows.
+TEST_F(SimulatorWindow, TheRelayReadsTheShownAnalogValuesAfterStopAndReset) {
+    Load({Rung("A1").Coil("Q1"), Rung("A2").Coil("U1")});
+    gintExtModules = {1, 0, 0};
+    const auto above500 = [](int channel) {
+        return BlockRow<AnalogField::Count>{0, 500 / 256, 500 % 256,
+                                            static_cast<Byte>((channel - 1) << 1 | kReferenceOperand << 4), 0};
+    };
+    gbytAnalogParams[0] = above500(1);  // V1, input 7 of the base unit
+    gbytAnalogParams[1] = above500(3);  // V3, input 7 of module A
+    OpenWindow();
+    Click("chkInputBase(6)");                                         // 1023
+    Find<QScrollBar>("scrVolt_ExtA(0)")->setValue(kAnalogMax - 700);  // 700, the switch stays off
+    Step();
+    const auto expectBothOn = [this](const char* when) {
+        EXPECT_TRUE(Lit("picBaseOuput(0)")) << when;
+        EXPECT_TRUE(Lit("picOutputs_ExtA(0)")) << when;
+    };
+    ChooseRun();
+    expectBothOn("the first RUN");
+
+    Press(Qt::Key_Escape);  // the RUN menu
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Return);  // STOP
+    EXPECT_FALSE(Lit("picBaseOuput(0)"));
+    ChooseRun();
+    expectBothOn("RUN after STOP");
+
+    Press(Qt::Key_Escape);
+    Press(Qt::Key_Return);  // PAUSE
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Return);  // RESET
+    const QStringList shown = Shown();
+    EXPECT_EQ(shown[0], "I123456#8") << "input 7 stays on";
+    EXPECT_TRUE(shown[2].startsWith("Q#234")) << shown[2].toStdString();
+    expectBothOn("RUN after RESET");
+    EXPECT_EQ(Find<QLabel>("lblVolt_Base(0)")->text(), "1023");
+    EXPECT_EQ(Find<QLabel>("lblVolt_ExtA(0)")->text(), "0700");
 }
 
 TEST_F(SimulatorWindow, EveryControlOfTheFullBenchLiesOnTheBoard) {
@@ -308,6 +349,41 @@ TEST_F(SimulatorWindow, ANarrowScreenScrollsThePanelByItsTwoBars) {
     EXPECT_EQ(board->x(), 0);
     vertical->setValue(2);
     EXPECT_EQ(board->y(), -3240 / 15);
+}
+
+TEST_F(SimulatorWindow, TheWheelOverThePanelScrollsItOnANarrowScreen) {
+    gintPlcModel = kAcModel;
+    OpenWindow();
+    ASSERT_LT(window->screen()->size().width(), 1024) << "the test platform's screen is a narrow one";
+    window->resize(800, 581);  // maximised on an 800 x 600 screen, below the title bar
+    auto* board = Find<QWidget>("picDeviceSimulation");
+    auto* lamp = Find<QWidget>("picBaseOuput(0)");
+    const auto inView = [this](const QWidget* widget) {
+        return window->rect().contains(QRect(widget->mapTo(window, QPoint()), widget->size()));
+    };
+    // As the application hands a turn on: to the widget under the pointer, then up its parents until one takes it.
+    const auto turn = [this](const QWidget* over, QPoint angle) {
+        const QPoint at = over->mapTo(window, over->rect().center());
+        for (QWidget* widget = window->childAt(at); widget; widget = widget->parentWidget()) {
+            const QPointF local = widget->mapFrom(window, at);
+            QWheelEvent wheel(local, widget->mapToGlobal(local), QPoint(), angle, Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(widget, &wheel);
+            if (wheel.isAccepted() || widget == window) return;
+        }
+    };
+    EXPECT_FALSE(inView(lamp)) << "the AC model's lamps lie below the screen at first";
+
+    turn(Find<QWidget>("picCorvo"), {0, -120});  // one notch towards the user, over the device
+    EXPECT_EQ(board->y(), -3240 / 15);
+    EXPECT_TRUE(inView(lamp));
+    EXPECT_EQ(Find<QScrollBar>("vsbDeviceSimulation")->value(), 2) << "the bar shows where the panel stands";
+    turn(board, {0, 120});  // back, over the board's wiring
+    EXPECT_EQ(board->y(), 0);
+    turn(Find<QWidget>("chkInputBase(0)"), {-120, 0});  // sideways, over a switch
+    EXPECT_EQ(board->x(), -3240 / 15);
+    EXPECT_EQ(board->y(), 0);
+    EXPECT_FALSE(Find<QAbstractButton>("chkInputBase(0)")->isChecked());
 }
 
 TEST_F(SimulatorWindow, AQuickTapReachesTheDevice) {

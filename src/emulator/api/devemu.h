@@ -39,7 +39,9 @@ int32_t UpdateOutputs_ExtA(void);
 int32_t UpdateOutputs_ExtB(void);
 int32_t UpdateOutputs_ExtC(void);
 
-/* The module's analog inputs 7 and 8, 0-1023 over 0-10 V. */
+/* The module's analog inputs 7 and 8, 0-1023 over 0-10 V. Each value switches its input too: off below
+   DEVEMU_INPUT_OFF_BELOW, on above DEVEMU_INPUT_ON_ABOVE, left as it is in between. */
+enum { DEVEMU_INPUT_OFF_BELOW = 150, DEVEMU_INPUT_ON_ABOVE = 235 };
 void UpdateVoltage_Base(int32_t value7, int32_t value8);
 void UpdateVoltage_ExtA(int32_t value7, int32_t value8);
 void UpdateVoltage_ExtB(int32_t value7, int32_t value8);
