@@ -17,8 +17,8 @@ QString DecodeAllBytes(const char* encoding) {
 }
 
 // The character of each byte value.
-const QString& Characters() {
-    if (currentPage == CodePage::Windows1250) {
+const QString& Characters(CodePage page = currentPage) {
+    if (page == CodePage::Windows1250) {
         static const QString centralEuropean = DecodeAllBytes("windows-1250");
         return centralEuropean;
     }
@@ -46,9 +46,16 @@ std::optional<unsigned char> ByteOf(QChar character) {
 }
 
 QString FromCodePage(std::string_view bytes) {
+    return FromCodePage(bytes, currentPage);
+}
+
+QString FromCodePage(std::string_view bytes, CodePage page) {
     QString text;
     text.reserve(std::ssize(bytes));
-    for (const char byte : bytes) text += CharacterOf(byte);
+    for (const char byte : bytes) {
+        const auto value = static_cast<unsigned char>(byte);
+        text += value < kFirstBeyondAscii ? QChar(char16_t{value}) : Characters(page).at(value);
+    }
     return text;
 }
 

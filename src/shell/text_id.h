@@ -457,4 +457,7 @@ enum class Text {
     SaveDiskFull = 4313,
     SaveFailedBecause = 4314,
     FileTooLargeForProgram = 4315,
+    FileIsEmpty = 4320,
+    SaveNameTooLong = 4321,
+    LockLeftByAnotherUser = 4322,
 };
