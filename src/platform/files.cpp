@@ -25,6 +25,7 @@ QString EnglishReason(WriteFault fault, const QString& systemReason) {
         case WriteFault::FolderReadOnly: return "The folder cannot be written";
         case WriteFault::FileReadOnly: return "The file is read-only";
         case WriteFault::DiskFull: return "The disk has no room for the file";
+        case WriteFault::NameTooLong: return "The name or path of the file is too long";
         case WriteFault::Other: break;
     }
     return systemReason;
@@ -36,6 +37,7 @@ WriteFault FaultOfWrite(const QString& path, qint64 size) {
     const QFileInfo file(WrittenFile(path));
     const QString folder = file.absolutePath();
     if (!QFileInfo(folder).isDir()) return WriteFault::FolderMissing;
+    if (IsPathTooLong(file.absoluteFilePath())) return WriteFault::NameTooLong;
     if (file.exists() && !file.isWritable()) return WriteFault::FileReadOnly;
     if (const auto fault = NewFileFaultIn(folder)) return *fault;
     struct statvfs disk {};

@@ -24,6 +24,7 @@ enum class WriteFault {
     FolderReadOnly,  // the user may not make files in the folder
     FileReadOnly,    // the file is there and the user may not change it
     DiskFull,        // the disk has no room for a new copy of the file
+    NameTooLong,     // the file's name or path leaves no room for the new copy's
     Other,           // the system's own reason is all there is
 };
 

@@ -13,6 +13,7 @@ Text TextOf(WriteFault fault) {
         case WriteFault::FolderReadOnly: return Text::SaveFolderReadOnly;
         case WriteFault::FileReadOnly: return Text::SaveFileReadOnly;
         case WriteFault::DiskFull: return Text::SaveDiskFull;
+        case WriteFault::NameTooLong: return Text::SaveNameTooLong;
         case WriteFault::Other: break;
     }
     return Text::SaveFailedBecause;

@@ -13,6 +13,7 @@
 #include "platform/folders.h"
 #include "platform/lock_file.h"
 #include "shell/texts.h"
+#include "shell/write_failure_text.h"
 #include "support/file_fixture.h"
 #include "support/restricted_child.h"
 
@@ -686,6 +687,16 @@ TEST_F(FileCommands, ANameOrPathTooLongForTheLockOrTheSaveIsSaidToBe) {
                                                     " cannot be saved: its name, or the path of its folder, is too "
                                                     "long. Save it under a shorter name or into another folder."});
                 EXPECT_TRUE(gblnProgramModified);
+                // The device image beside it has a name as long, and its write says the same.
+                const QString image = GetDeviceImagePath(test.path);
+                try {
+                    BuildDeviceImage(false, image);
+                    ADD_FAILURE() << "the device image was written";
+                } catch (const std::exception& fault) {
+                    EXPECT_EQ(FailureWords(fault), "The file " + image +
+                                                       " cannot be saved: its name, or the path of its folder, is too "
+                                                       "long. Save it under a shorter name or into another folder.");
+                }
                 user.ChooseFile(shorter);
                 EXPECT_EQ(SaveProgramFile(true), SaveResult::Saved);
                 EXPECT_TRUE(HoldsLadderLock(shorter));
