@@ -28,6 +28,10 @@ const QString& Characters(CodePage page = currentPage) {
 
 constexpr char16_t kFirstBeyondAscii = 128;
 
+QChar CharacterIn(unsigned char byte, CodePage page) {
+    return byte < kFirstBeyondAscii ? QChar(char16_t{byte}) : Characters(page).at(byte);
+}
+
 }  // namespace
 
 void SetCodePage(CodePage page) {
@@ -35,7 +39,7 @@ void SetCodePage(CodePage page) {
 }
 
 QChar CharacterOf(unsigned char byte) {
-    return byte < kFirstBeyondAscii ? QChar(char16_t{byte}) : Characters().at(byte);
+    return CharacterIn(byte, currentPage);
 }
 
 std::optional<unsigned char> ByteOf(QChar character) {
@@ -52,10 +56,7 @@ QString FromCodePage(std::string_view bytes) {
 QString FromCodePage(std::string_view bytes, CodePage page) {
     QString text;
     text.reserve(std::ssize(bytes));
-    for (const char byte : bytes) {
-        const auto value = static_cast<unsigned char>(byte);
-        text += value < kFirstBeyondAscii ? QChar(char16_t{value}) : Characters(page).at(value);
-    }
+    for (const char byte : bytes) text += CharacterIn(byte, page);
     return text;
 }
 

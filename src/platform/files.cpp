@@ -96,7 +96,7 @@ std::optional<WriteFault> NewFileFaultIn(const QString& folder, int failedCreati
 }
 
 bool IsPathTooLong(const QString& path) {
-    // A save writes the new copy under the file's name followed by a dot and six letters; the lock's ".temp" is
+    // A save writes the new copy under the file's name followed by a dot and six characters; the lock's ".temp" is
     // shorter.
     constexpr qsizetype kLongestSuffix = 7;
     const QByteArray name = QFile::encodeName(QFileInfo(path).fileName());
