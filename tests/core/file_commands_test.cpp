@@ -715,7 +715,7 @@ TEST_F(FileCommands, ANameOrPathTooLongForTheLockOrTheSaveIsSaidToBe) {
 // running copy holds it, so it is taken over where the folder lets it go, and named as the file to delete where the
 // folder keeps each user's files for that user; it blocks like any lock only while a copy holds it.
 TEST_F(FileCommands, AnotherUsersLockFileBlocksOnlyWhileACopyHoldsIt) {
-    constexpr uid_t kOtherUser = 65534;
+    const uid_t otherUser = geteuid() == 65534 ? 65533 : 65534;
     const QString shared = home.File("shared");
     const QString sticky = home.File("sticky");
     for (const QString& folder : {shared, sticky}) QDir().mkpath(folder);
@@ -725,11 +725,11 @@ TEST_F(FileCommands, AnotherUsersLockFileBlocksOnlyWhileACopyHoldsIt) {
     for (const QString& program : {inShared, inSticky, held}) {
         const QByteArray lock = QFile::encodeName(program + ".temp");
         WriteText(program + ".temp", "");
-        if (chown(lock, kOtherUser, kOtherUser) != 0) GTEST_SKIP() << "no right to give a file to another user here";
+        if (chown(lock, otherUser, otherUser) != 0) GTEST_SKIP() << "no right to give a file to another user here";
         ASSERT_EQ(chmod(lock, 0600), 0);
     }
     ASSERT_EQ(chmod(QFile::encodeName(shared), 0777), 0);
-    ASSERT_EQ(chown(QFile::encodeName(sticky), kOtherUser, kOtherUser), 0);
+    ASSERT_EQ(chown(QFile::encodeName(sticky), otherUser, otherUser), 0);
     ASSERT_EQ(chmod(QFile::encodeName(sticky), 01777), 0);
     const OtherCopy copy(held);
     const QString stands = "The lock file " + inSticky +
