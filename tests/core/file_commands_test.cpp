@@ -709,6 +709,17 @@ TEST_F(FileCommands, ANameOrPathTooLongForTheLockOrTheSaveIsSaidToBe) {
         }
         QFile::remove(test.path);
     }
+
+    // A name that the system takes for no file at all, chosen in the save dialog.
+    const QString tooLong = home.File(name(256));
+    Edit();
+    user.Clear();
+    user.ChooseFile(tooLong);
+    EXPECT_EQ(SaveProgramFile(true), SaveResult::Failed);
+    EXPECT_EQ(user.Texts(), QStringList{"The file " + tooLong +
+                                        " cannot be saved: its name, or the path of its folder, is too long. Save it "
+                                        "under a shorter name or into another folder."});
+    EXPECT_EQ(gstrProgramTitle, kUntitledTitle);
 }
 
 // A copy that was killed leaves its lock file behind, and a user's mask may have kept it from every other user. No
