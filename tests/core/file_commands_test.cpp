@@ -639,10 +639,12 @@ TEST_F(FileCommands, TheExitCopySendsASaveOnlyToTheFileItNamed) {
 // that name is refused, with the reason, and Save As under a shorter name keeps the work.
 TEST_F(FileCommands, ANameOrPathTooLongForTheLockOrTheSaveIsSaidToBe) {
     const auto name = [](qsizetype bytes) { return QString(bytes - 4, 'n') + ".k47"; };
+    // A short name in a folder whose path is 4080 bytes long.
     QString deepFolder = home.Path();
-    while (deepFolder.size() < 3900) deepFolder += "/" + QString(200, 'f');
+    while (deepFolder.size() + 201 < 4080) deepFolder += "/" + QString(200, 'f');
+    deepFolder += "/" + QString(4080 - deepFolder.size() - 1, 'f');
     ASSERT_TRUE(QDir().mkpath(deepFolder));
-    const QString deepPath = deepFolder + "/" + name(4093 - deepFolder.size() - 1);
+    const QString deepPath = deepFolder + "/" + name(12);
     ASSERT_EQ(QFile::encodeName(deepPath).size(), 4093);
 
     struct Case {
