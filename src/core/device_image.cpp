@@ -471,7 +471,7 @@ std::int32_t SwapLong(std::int32_t value) {
 QString GetDeviceImagePath(const QString& programPath) {
     if (programPath.isEmpty()) return DataFile(QStringLiteral("LAD.LAD"));
     const QFileInfo beside(WithExtension(programPath, QStringLiteral(".LAD")));
-    if (const QFileInfo folder(beside.absolutePath()); folder.isDir() && !folder.isWritable()) {
+    if (NewFileFaultIn(beside.absolutePath()) == WriteFault::FolderReadOnly) {
         return DataFile(beside.fileName());
     }
     return beside.filePath();

@@ -58,13 +58,32 @@ bool IsOpenHere(const QString& path) {
     return !heldLockPath.isEmpty() && IsSameFile(path, heldLockPath);
 }
 
-// The lock of a program about to be opened. False when another copy, or this one, holds the file; a folder that takes
-// no lock file gives true and no lock.
-bool TakeProgramLock(const QString& path, std::unique_ptr<LockFile>& lock) {
-    if (IsOpenHere(path)) return false;
+// What became of the lock of a program about to be opened.
+enum class LockAnswer {
+    Opens,              // with its lock, or without one where there can be none
+    HeldByACopy,        // another copy, or this one, holds the file
+    LeftByAnotherUser,  // a lock file that no copy holds stands in the way, and this user may not delete it
+};
+
+// A folder that takes no lock file, or a name too long for one, lets the program open without a lock: nobody can save
+// it under that name, so no copy can overwrite another's work.
+LockAnswer TakeProgramLock(const QString& path, std::unique_ptr<LockFile>& lock) {
+    if (IsOpenHere(path)) return LockAnswer::HeldByACopy;
     LockFile::Refusal refusal = LockFile::Refusal::Held;
     lock = LockFile::Take(LockPathOf(path), &refusal);
-    return lock || refusal == LockFile::Refusal::CannotBeMade;
+    if (lock) return LockAnswer::Opens;
+    switch (refusal) {
+        case LockFile::Refusal::CannotBeMade:
+        case LockFile::Refusal::NameTooLong: return LockAnswer::Opens;
+        case LockFile::Refusal::LeftByAnotherUser: return LockAnswer::LeftByAnotherUser;
+        case LockFile::Refusal::Held: break;
+    }
+    return LockAnswer::HeldByACopy;
+}
+
+void TellLockLeftByAnotherUser(const QString& programPath) {
+    ShowMessage(GetText(Text::LockLeftByAnotherUser).arg(QDir::toNativeSeparators(LockPathOf(programPath))),
+                Icon::Warning);
 }
 
 void HoldLock(std::unique_ptr<LockFile> lock, const QString& programPath) {
@@ -118,15 +137,16 @@ std::optional<QString> ChooseProgramFile(const std::optional<QString>& droppedPa
         {.filter = "k47 (*.k47);;m47 (*.m47)", .defaultSuffix = "k47", .proposedPath = gstrProgramPath});
 }
 
-// Refuses, with the user told, a file that is not there, cannot be read or is too large to be a program.
+// Refuses, with the user told, a file that is not there, cannot be read, or is empty or too large to be a program.
 bool IsReadableFile(const QString& path) {
     const QFileInfo file(path);
     if (!file.isFile() || !file.isReadable()) {
         ShowMessage(GetText(Text::UnableToOpenFile) + QDir::toNativeSeparators(path), Icon::Critical);
         return false;
     }
-    if (file.size() > kLargestLadderFile) {
-        ShowMessage(GetText(Text::FileTooLargeForProgram).arg(QDir::toNativeSeparators(path)), Icon::Critical);
+    if (file.size() == 0 || file.size() > kLargestLadderFile) {
+        const Text text = file.size() == 0 ? Text::FileIsEmpty : Text::FileTooLargeForProgram;
+        ShowMessage(GetText(text).arg(QDir::toNativeSeparators(path)), Icon::Critical);
         return false;
     }
     return true;
@@ -237,11 +257,14 @@ void OpenLadderFile(const std::optional<QString>& droppedPath) {
         return;
     }
     const QString path = QFileInfo(*chosen).absoluteFilePath();
-    if (std::unique_ptr<LockFile> lock; TakeProgramLock(path, lock)) {
-        ReadLockedProgram(std::move(lock), path);
-        ShowNewProgram();
-    } else {
-        ShowMessage(kAlreadyOpened);
+    std::unique_ptr<LockFile> lock;
+    switch (TakeProgramLock(path, lock)) {
+        case LockAnswer::Opens:
+            ReadLockedProgram(std::move(lock), path);
+            ShowNewProgram();
+            break;
+        case LockAnswer::HeldByACopy: ShowMessage(kAlreadyOpened); break;
+        case LockAnswer::LeftByAnotherUser: TellLockLeftByAnotherUser(path); break;
     }
     emit TheFileEvents().OpenEnded();
 }
@@ -249,6 +272,10 @@ void OpenLadderFile(const std::optional<QString>& droppedPath) {
 SaveResult SaveProgramFile(bool saveAs) {
     SaveTarget target = ChooseSaveTarget(saveAs);
     if (target.needsDialog && !AskForSavePath(target)) return SaveResult::Cancelled;
+    if (IsPathTooLong(WrittenFile(target.path))) {
+        ShowMessage(GetText(Text::SaveNameTooLong).arg(QDir::toNativeSeparators(target.path)));
+        return SaveResult::Failed;
+    }
 
     // The lock of the program's own file is already ours; a file of another name must be locked before it is written.
     const bool keepsLock =
@@ -259,6 +286,10 @@ SaveResult SaveProgramFile(bool saveAs) {
         newLock = LockFile::Take(LockPathOf(target.path), &refusal);
         if (!newLock && refusal == LockFile::Refusal::Held) {
             ShowMessage(kCannotReplace);
+            return SaveResult::Failed;
+        }
+        if (!newLock && refusal == LockFile::Refusal::LeftByAnotherUser) {
+            TellLockLeftByAnotherUser(target.path);
             return SaveResult::Failed;
         }
         // Without a lock file the folder takes no file at all, and the write says why.
@@ -288,9 +319,10 @@ bool OpenCommandLineFile(const QString& argument) {
     if (!IsReadableFile(path)) return true;
     if (!IsSupportedFile(path)) return false;
     std::unique_ptr<LockFile> lock;
-    if (!TakeProgramLock(path, lock)) {
-        ShowMessage(kAlreadyOpened, Icon::Warning);
-        return false;
+    switch (TakeProgramLock(path, lock)) {
+        case LockAnswer::Opens: break;
+        case LockAnswer::HeldByACopy: ShowMessage(kAlreadyOpened, Icon::Warning); return false;
+        case LockAnswer::LeftByAnotherUser: TellLockLeftByAnotherUser(path); return true;  // starts untitled
     }
     // "def.txt" brings back the name of the program it holds, or none, so the path opened is kept apart.
     if (ReadLockedProgram(std::move(lock), path)) gstrCmdLinePath = path;

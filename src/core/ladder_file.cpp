@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include <optional>
+
 #include "core/ladder_program.h"
 #include "core/program_events.h"
 #include "platform/code_page.h"
@@ -115,6 +117,25 @@ void ReadAllComments(ItemReader& reader, const Layout& layout) {
     }
 }
 
+// The name and path of the program that "def.txt" holds come back only while they lead to its file. They are held in
+// the code page of the language chosen when the copy was written, which may have changed since: the path is read in
+// each page, and comes back when exactly one reading names a file. "?" stands for a letter that the page lacked, so
+// such a path may lead to another file. Otherwise the program comes back untitled, and its Save asks where.
+void RestoreIdentity(const std::string& title, const std::string& path) {
+    gstrProgramTitle = kUntitledTitle;
+    gstrProgramPath.clear();
+    if (path.find(kLostLetter) != std::string::npos) return;
+    std::optional<CodePage> found;
+    for (const CodePage page : kCodePages) {
+        if (!QFileInfo(FromCodePage(path, page)).isFile()) continue;
+        if (found && FromCodePage(path, *found) != FromCodePage(path, page)) return;
+        found = page;
+    }
+    if (!found) return;
+    gstrProgramTitle = FromCodePage(title, *found);
+    gstrProgramPath = FromCodePage(path, *found);
+}
+
 }  // namespace
 
 std::string FormatLadderFile() {
@@ -166,12 +187,7 @@ void ParseLadderFile(const std::string& content, bool restoresIdentity) {
     for (auto& module : gintExtModules) module = reader.ReadNumber<std::int16_t>();
     const std::string title = reader.ReadText();
     const std::string path = reader.ReadText();
-    if (restoresIdentity) {
-        gstrProgramTitle = FromCodePage(title);
-        // The code page holds a letter it lacks as "?", so such a path may name another file than the one it was:
-        // the program then has no path, and its Save asks where, as for an untitled one.
-        gstrProgramPath = path.find(kLostLetter) == std::string::npos ? FromCodePage(path) : QString();
-    }
+    if (restoresIdentity) RestoreIdentity(title, path);
 
     for (Cell& cell : gintLadderCells) cell = reader.ReadNumber<Cell>();
     ReadTable(reader, gbytTimeSwitchParams, TimeSwitchField::Count);

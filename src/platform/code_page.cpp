@@ -17,8 +17,8 @@ QString DecodeAllBytes(const char* encoding) {
 }
 
 // The character of each byte value.
-const QString& Characters() {
-    if (currentPage == CodePage::Windows1250) {
+const QString& Characters(CodePage page = currentPage) {
+    if (page == CodePage::Windows1250) {
         static const QString centralEuropean = DecodeAllBytes("windows-1250");
         return centralEuropean;
     }
@@ -28,6 +28,10 @@ const QString& Characters() {
 
 constexpr char16_t kFirstBeyondAscii = 128;
 
+QChar CharacterIn(unsigned char byte, CodePage page) {
+    return byte < kFirstBeyondAscii ? QChar(char16_t{byte}) : Characters(page).at(byte);
+}
+
 }  // namespace
 
 void SetCodePage(CodePage page) {
@@ -35,7 +39,7 @@ void SetCodePage(CodePage page) {
 }
 
 QChar CharacterOf(unsigned char byte) {
-    return byte < kFirstBeyondAscii ? QChar(char16_t{byte}) : Characters().at(byte);
+    return CharacterIn(byte, currentPage);
 }
 
 std::optional<unsigned char> ByteOf(QChar character) {
@@ -46,9 +50,13 @@ std::optional<unsigned char> ByteOf(QChar character) {
 }
 
 QString FromCodePage(std::string_view bytes) {
+    return FromCodePage(bytes, currentPage);
+}
+
+QString FromCodePage(std::string_view bytes, CodePage page) {
     QString text;
     text.reserve(std::ssize(bytes));
-    for (const char byte : bytes) text += CharacterOf(byte);
+    for (const char byte : bytes) text += CharacterIn(byte, page);
     return text;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -26,20 +27,10 @@ QString EnglishReason(WriteFault fault, const QString& systemReason) {
         case WriteFault::FolderReadOnly: return "The folder cannot be written";
         case WriteFault::FileReadOnly: return "The file is read-only";
         case WriteFault::DiskFull: return "The disk has no room for the file";
+        case WriteFault::NameTooLong: return "The name or path of the file is too long";
         case WriteFault::Other: break;
     }
     return systemReason;
-}
-
-// Whether the folder takes a new file, tried with one: the rights of the user, a read-only disk and a full one all
-// show in the answer.
-std::optional<WriteFault> FaultOfNewFileIn(const QString& folder) {
-    QByteArray probe = QFile::encodeName(folder + "/.zorsoft-write-XXXXXX");
-    const int descriptor = mkostemp(probe.data(), O_CLOEXEC);
-    if (descriptor < 0) return FolderFaultOf(errno);
-    close(descriptor);
-    unlink(probe.constData());
-    return std::nullopt;
 }
 
 // The system's reason for a failed write is often vague ("Unknown error" when the disk fills up in the middle), so
@@ -48,8 +39,9 @@ WriteFault FaultOfWrite(const QString& path, qint64 size) {
     const QFileInfo file(WrittenFile(path));
     const QString folder = file.absolutePath();
     if (!QFileInfo(folder).isDir()) return WriteFault::FolderMissing;
+    if (IsPathTooLong(file.absoluteFilePath())) return WriteFault::NameTooLong;
     if (file.exists() && !file.isWritable()) return WriteFault::FileReadOnly;
-    if (const auto fault = FaultOfNewFileIn(folder)) return *fault;
+    if (const auto fault = NewFileFaultIn(folder)) return *fault;
     struct statvfs disk {};
     if (statvfs(QFile::encodeName(folder), &disk) == 0 &&
         static_cast<qint64>(disk.f_bavail) * static_cast<qint64>(disk.f_frsize) < size) {
@@ -104,17 +96,29 @@ void SaveWithoutFlush(const QString& path, std::string_view content) {
 
 }  // namespace
 
-std::optional<WriteFault> FolderFaultOf(int error) {
-    switch (error) {
+std::optional<WriteFault> NewFileFaultIn(const QString& folder, int failedCreation) {
+    if (failedCreation == ENOSPC || failedCreation == EDQUOT) return WriteFault::DiskFull;
+    if (!QFileInfo(folder).isDir()) return WriteFault::FolderMissing;
+    // Asked with the rights that the system itself checks, so the superuser who gave up its rights is asked as the
+    // ordinary user that it then is.
+    if (access(QFile::encodeName(folder), W_OK | X_OK) == 0) return std::nullopt;
+    switch (errno) {
         case ENOENT:
         case ENOTDIR: return WriteFault::FolderMissing;
         case EACCES:
         case EPERM:
         case EROFS: return WriteFault::FolderReadOnly;
-        case ENOSPC:
-        case EDQUOT: return WriteFault::DiskFull;
         default: return std::nullopt;
     }
+}
+
+bool IsPathTooLong(const QString& path) {
+    // A save writes the new copy under the file's name followed by a dot and six characters; the lock's ".temp" is
+    // shorter.
+    constexpr qsizetype kLongestSuffix = 7;
+    const QByteArray name = QFile::encodeName(QFileInfo(path).fileName());
+    const QByteArray whole = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+    return name.size() + kLongestSuffix > NAME_MAX || whole.size() + kLongestSuffix >= PATH_MAX;
 }
 
 WriteFailure::WriteFailure(WriteFault fault, const QString& path, const QString& systemReason)

@@ -24,12 +24,18 @@ enum class WriteFault {
     FolderReadOnly,  // the user may not make files in the folder
     FileReadOnly,    // the file is there and the user may not change it
     DiskFull,        // the disk has no room for a new copy of the file
+    NameTooLong,     // the file's name or path leaves no room for the new copy's
     Other,           // the system's own reason is all there is
 };
 
-// The fault of the folder that a failed attempt to make a file in it reports by the system's error number, or none
-// when the error says nothing about the folder.
-std::optional<WriteFault> FolderFaultOf(int error);
+// Why the user may make no new file in the folder, or none when the user may: the folder is missing, or the user's
+// rights or a read-only disk keep new files out. The error number of an attempt to make a file there that failed adds
+// what only such an attempt shows: a full disk. The folder is asked, not tried with a file, so nothing is left in it.
+std::optional<WriteFault> NewFileFaultIn(const QString& folder, int failedCreation = 0);
+
+// Whether the path is too long for the system to make the files that go with it: the lock file beside it, and the
+// new copy that a save writes before it takes the file's place.
+bool IsPathTooLong(const QString& path);
 
 class WriteFailure : public Failure {
 public:

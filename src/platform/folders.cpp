@@ -2,9 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QStandardPaths>
 
+#include "platform/files.h"
 #include "platform/user.h"
 
 namespace {
@@ -12,7 +12,7 @@ namespace {
 QString DataFolder() {
     if (const auto home = OverridingHome()) return *home;
     const QString programFolder = QCoreApplication::applicationDirPath();
-    if (QFileInfo(programFolder).isWritable()) return programFolder;
+    if (!NewFileFaultIn(programFolder)) return programFolder;
     return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(kApplicationName);
 }
 

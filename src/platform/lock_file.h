@@ -9,11 +9,14 @@ class LockFile {
 public:
     // Why no lock was had.
     enum class Refusal {
-        Held,         // somebody holds it, this process included
-        CannotBeMade  // there is no lock file, and its folder takes no new file (read-only, gone, or full)
+        Held,               // somebody holds it, this process included
+        CannotBeMade,       // there is no lock file, and its folder takes no new file (read-only, gone, or full)
+        NameTooLong,        // the system takes no file of so long a name or path
+        LeftByAnotherUser,  // no running copy holds it, but it is another user's, and this user may not delete it
     };
 
-    // Creates the file when it is missing. Null, with the reason in refusal, when the lock cannot be had.
+    // Creates the file when it is missing. A file that no running copy holds is taken over, also when another user
+    // left it. Null, with the reason in refusal, when the lock cannot be had.
     static std::unique_ptr<LockFile> Take(const QString& path, Refusal* refusal = nullptr);
 
     // Deletes the file and releases the lock.

@@ -16,6 +16,7 @@ Text ChosenFileText(WriteFault fault) {
         case WriteFault::FolderReadOnly: return Text::SaveFolderReadOnly;
         case WriteFault::FileReadOnly: return Text::SaveFileReadOnly;
         case WriteFault::DiskFull: return Text::SaveDiskFull;
+        case WriteFault::NameTooLong: return Text::SaveNameTooLong;
         case WriteFault::Other: break;
     }
     return Text::SaveFailedBecause;
@@ -29,6 +30,7 @@ Text OwnFileText(WriteFault fault) {
         case WriteFault::FolderReadOnly: return Text::OwnFolderReadOnly;
         case WriteFault::FileReadOnly: return Text::OwnFileReadOnly;
         case WriteFault::DiskFull: return Text::OwnDiskFull;
+        case WriteFault::NameTooLong: return Text::SaveNameTooLong;
         case WriteFault::Other: break;
     }
     return Text::SaveFailedBecause;

@@ -461,4 +461,7 @@ enum class Text {
     OwnFolderReadOnly = 4317,
     OwnFileReadOnly = 4318,
     OwnDiskFull = 4319,
+    FileIsEmpty = 4320,
+    SaveNameTooLong = 4321,
+    LockLeftByAnotherUser = 4322,
 };

@@ -2,6 +2,7 @@
 // files, and what a refused or failed step leaves behind.
 #include "core/file_commands.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include "core/device_image.h"
 #include "platform/folders.h"
 #include "platform/lock_file.h"
+#include "shell/failure_text.h"
 #include "shell/texts.h"
 #include "support/file_fixture.h"
 #include "support/restricted_child.h"
@@ -532,55 +534,76 @@ TEST_F(FileCommands, TwoNamesOfOneFileShareItsLock) {
     EXPECT_TRUE(IsEdited());
 }
 
-TEST_F(FileCommands, AFileTooLargeToBeAProgramIsSaidToBe) {
-    const QString path = WriteProgram("large.k47");
-    QFile file(path);
+// Neither file is a program, of this version or another, so the message says what the file is.
+TEST_F(FileCommands, AFileEmptyOrTooLargeToBeAProgramIsSaidToBe) {
+    const QString large = WriteProgram("large.k47");
+    QFile file(large);
     ASSERT_TRUE(file.open(QIODevice::Append));
     file.write(QByteArray(kLargestLadderFile, ' '));
     file.close();
-    const QString expected = "The file " + path + " is too large to be a program.";
+    const QString empty = home.File("empty.k47");
+    WriteText(empty, "");
 
-    user.ChooseFile(path);
-    OpenLadderFile();
-    EXPECT_TRUE(OpenCommandLineFile(path)) << "the program starts, untitled";
-    EXPECT_EQ(user.Texts(), QStringList({expected, expected}));
-    EXPECT_EQ(gstrProgramTitle, kUntitledTitle);
-    EXPECT_FALSE(Exists(path + ".temp"));
+    for (const auto& [path, expected] : {std::pair{large, "The file " + large + " is too large to be a program."},
+                                         std::pair{empty, "The file " + empty + " is empty: it is not a program."}}) {
+        SCOPED_TRACE(path.toStdString());
+        user.Clear();
+        user.ChooseFile(path);
+        OpenLadderFile();
+        EXPECT_TRUE(OpenCommandLineFile(path)) << "the program starts, untitled";
+        EXPECT_EQ(user.Texts(), QStringList({expected, expected}));
+        EXPECT_EQ(gstrProgramTitle, kUntitledTitle);
+        EXPECT_FALSE(Exists(path + ".temp"));
+    }
 }
 
-// "def.txt" holds the program's path in the code page. A path that comes back with a letter lost names another file,
-// so Save asks where; a path that the code page holds comes back whole and is saved to as before. Either way the
-// program that "def.txt" holds is the one shown, from File > Open as from the command line.
+// "def.txt" holds the program's path in the code page of the language chosen when it was written. A path that comes
+// back with a letter lost, or that names no file, would send a Save to another file, so Save asks where; a path that
+// leads to the file, read in the code page that it was written in, comes back whole and is saved to as before, also
+// after the language was changed. Either way the program that "def.txt" holds is the one shown, from File > Open as
+// from the command line, and "def.txt" keeps its bytes.
 TEST_F(FileCommands, TheExitCopySendsASaveOnlyToTheFileItNamed) {
     struct Case {
-        Language language;
+        const char* name;
+        Language writtenIn;
+        Language readIn;
         bool fromCommandLine;
+        QByteArray storedName;
+        bool removed;
         bool asksWhere;
     };
+    // The bytes of the names in each code page, "?" for a letter that it lacks.
+    const QByteArray lodzInWestern = QByteArray("?\xF3") + "d?.k47";
+    const QByteArray lodzInCentralEuropean = QByteArray("\xB3\xF3") + "d\x9F.k47";
+    const QByteArray acaoInWestern = "a\xE7\xE3o.k47";
     const Case cases[]{
-        {Language::English, false, true},
-        {Language::English, true, true},
-        {Language::Polish, false, false},
-        {Language::Polish, true, false},
+        {"łódź.k47", Language::English, Language::English, false, lodzInWestern, false, true},
+        {"łódź.k47", Language::English, Language::English, true, lodzInWestern, false, true},
+        {"łódź.k47", Language::Polish, Language::Polish, false, lodzInCentralEuropean, false, false},
+        {"łódź.k47", Language::Polish, Language::Polish, true, lodzInCentralEuropean, false, false},
+        {"łódź.k47", Language::Polish, Language::English, false, lodzInCentralEuropean, false, false},
+        {"ação.k47", Language::Portuguese, Language::Polish, true, acaoInWestern, false, false},
+        {"ação.k47", Language::Portuguese, Language::Polish, false, acaoInWestern, true, true},
     };
     for (const Case& test : cases) {
-        SCOPED_TRACE(QString("language %1, %2")
-                         .arg(static_cast<int>(test.language))
+        SCOPED_TRACE(QString("%1 from language %2 to %3, %4%5")
+                         .arg(QString::fromUtf8(test.name))
+                         .arg(static_cast<int>(test.writtenIn))
+                         .arg(static_cast<int>(test.readIn))
                          .arg(test.fromCommandLine ? "command line" : "File > Open")
+                         .arg(test.removed ? ", file removed" : "")
                          .toStdString());
-        SetLanguage(test.language);
-        const QString path = WriteProgram(QString::fromUtf8("łódź.k47"));
+        SetLanguage(test.writtenIn);
+        const QString path = WriteProgram(QString::fromUtf8(test.name));
         user.ChooseFile(path);
         OpenLadderFile();
         ASSERT_TRUE(QueryExit());
         DeleteLadderSideFiles(path);
-        const QByteArray stored = FileBytes(DataFile(kExitCopyName)).split('\n').value(3);
-        const QByteArray name = test.language == Language::Polish ? "\xB3\xF3"
-                                                                    "d\x9F.k47\r"
-                                                                  : "?\xF3"
-                                                                    "d?.k47\r";
-        EXPECT_EQ(stored, QFile::encodeName(home.Path()) + "/" + name);
+        const QByteArray exitCopy = FileBytes(DataFile(kExitCopyName));
+        EXPECT_EQ(exitCopy.split('\n').value(3), QFile::encodeName(home.Path()) + "/" + test.storedName + "\r");
+        if (test.removed) QFile::remove(path);
 
+        SetLanguage(test.readIn);
         ClearLadderData();
         user.Clear();
         if (test.fromCommandLine) {
@@ -590,10 +613,13 @@ TEST_F(FileCommands, TheExitCopySendsASaveOnlyToTheFileItNamed) {
             OpenLadderFile(DataFile(kExitCopyName));
         }
         EXPECT_EQ(gintLadderCells[0], 'I');
+        EXPECT_EQ(gstrProgramTitle, test.asksWhere ? kUntitledTitle : QString::fromUtf8(test.name));
         Edit();
         if (test.asksWhere) user.CancelFileChoice();
         EXPECT_EQ(SaveProgramFile(false), test.asksWhere ? SaveResult::Cancelled : SaveResult::Saved);
-        EXPECT_EQ(QDir(home.Path()).entryList({"*.k47"}), QStringList{QString::fromUtf8("łódź.k47")});
+        EXPECT_EQ(QDir(home.Path()).entryList({"*.k47"}),
+                  test.removed ? QStringList{} : QStringList{QString::fromUtf8(test.name)});
+        EXPECT_EQ(FileBytes(DataFile(kExitCopyName)), exitCopy);
         if (!test.asksWhere) {
             EXPECT_EQ(gstrProgramPath, path);
             ClearLadderData();
@@ -606,4 +632,147 @@ TEST_F(FileCommands, TheExitCopySendsASaveOnlyToTheFileItNamed) {
         QFile::remove(path);
     }
     SetLanguage(Language::English);
+}
+
+// The lock file's name is the program's and ".temp", and a save writes a new copy beside the file first, so a name or
+// path near the system's limits leaves no room for one or both. The program opens all the same; only a save under
+// that name is refused, with the reason, and Save As under a shorter name keeps the work.
+TEST_F(FileCommands, ANameOrPathTooLongForTheLockOrTheSaveIsSaidToBe) {
+    const auto name = [](qsizetype bytes) { return QString(bytes - 4, 'n') + ".k47"; };
+    // A short name in a folder whose path is 4080 bytes long.
+    QString deepFolder = home.Path();
+    while (deepFolder.size() + 201 < 4080) deepFolder += "/" + QString(200, 'f');
+    deepFolder += "/" + QString(4080 - deepFolder.size() - 1, 'f');
+    ASSERT_TRUE(QDir().mkpath(deepFolder));
+    const QString deepPath = deepFolder + "/" + name(12);
+    ASSERT_EQ(QFile::encodeName(deepPath).size(), 4093);
+
+    struct Case {
+        QString path;
+        bool locked;
+        bool saves;
+    };
+    const Case cases[]{
+        {home.File(name(248)), true, true},
+        // The lock's name fits, the new copy's does not.
+        {home.File(name(250)), true, false},
+        {home.File(name(253)), false, false},
+        {home.File(name(255)), false, false},
+        {deepPath, false, false},
+    };
+    const QString shorter = home.File("shorter.k47");
+    for (const Case& test : cases) {
+        SCOPED_TRACE(QFile::encodeName(QFileInfo(test.path).fileName()).size());
+        for (const bool fromCommandLine : {false, true}) {
+            SCOPED_TRACE(fromCommandLine ? "command line" : "File > Open");
+            QFile::remove(test.path);
+            ASSERT_TRUE(QFile::rename(WriteProgram("program.k47"), test.path));
+            user.Clear();
+            if (fromCommandLine) {
+                ASSERT_TRUE(OpenCommandLineFile(test.path));
+            } else {
+                user.ChooseFile(test.path);
+                OpenLadderFile();
+            }
+            EXPECT_TRUE(user.Texts().isEmpty()) << user.Texts().join('\n').toStdString();
+            EXPECT_EQ(gstrProgramPath, test.path);
+            EXPECT_EQ(gintLadderCells[0], 'I');
+            EXPECT_EQ(HoldsLadderLock(test.path), test.locked);
+
+            Edit();
+            if (test.saves) {
+                EXPECT_EQ(SaveProgramFile(false), SaveResult::Saved);
+                EXPECT_TRUE(user.Texts().isEmpty()) << user.Texts().join('\n').toStdString();
+            } else {
+                EXPECT_EQ(SaveProgramFile(false), SaveResult::Failed);
+                EXPECT_EQ(user.Texts(), QStringList{"The file " + test.path +
+                                                    " cannot be saved: its name, or the path of its folder, is too "
+                                                    "long. Save it under a shorter name or into another folder."});
+                EXPECT_TRUE(gblnProgramModified);
+                // The device image beside it has a name as long, and its write says the same.
+                const QString image = GetDeviceImagePath(test.path);
+                try {
+                    BuildDeviceImage(false, image);
+                    ADD_FAILURE() << "the device image was written";
+                } catch (const std::exception& fault) {
+                    EXPECT_EQ(DescriptionOf(fault), "The file " + image +
+                                                        " cannot be saved: its name, or the path of its folder, is too "
+                                                        "long. Save it under a shorter name or into another folder.");
+                }
+                user.ChooseFile(shorter);
+                EXPECT_EQ(SaveProgramFile(true), SaveResult::Saved);
+                EXPECT_TRUE(HoldsLadderLock(shorter));
+                ClearLadderData();
+                ASSERT_TRUE(ReadLadderFile(shorter));
+            }
+            EXPECT_TRUE(IsEdited());
+            NewLadderProgram();
+            gstrCmdLinePath.clear();
+        }
+        QFile::remove(test.path);
+    }
+
+    // A name that the system takes for no file at all, chosen in the save dialog.
+    const QString tooLong = home.File(name(256));
+    Edit();
+    user.Clear();
+    user.ChooseFile(tooLong);
+    EXPECT_EQ(SaveProgramFile(true), SaveResult::Failed);
+    EXPECT_EQ(user.Texts(), QStringList{"The file " + tooLong +
+                                        " cannot be saved: its name, or the path of its folder, is too long. Save it "
+                                        "under a shorter name or into another folder."});
+    EXPECT_EQ(gstrProgramTitle, kUntitledTitle);
+}
+
+// A copy that was killed leaves its lock file behind, and a user's mask may have kept it from every other user. No
+// running copy holds it, so it is taken over where the folder lets it go, and named as the file to delete where the
+// folder keeps each user's files for that user; it blocks like any lock only while a copy holds it.
+TEST_F(FileCommands, AnotherUsersLockFileBlocksOnlyWhileACopyHoldsIt) {
+    const uid_t otherUser = geteuid() == 65534 ? 65533 : 65534;
+    const QString shared = home.File("shared");
+    const QString sticky = home.File("sticky");
+    for (const QString& folder : {shared, sticky}) QDir().mkpath(folder);
+    const QString inShared = WriteProgram("shared/a.k47");
+    const QString inSticky = WriteProgram("sticky/a.k47");
+    const QString held = WriteProgram("shared/held.k47");
+    for (const QString& program : {inShared, inSticky, held}) {
+        const QByteArray lock = QFile::encodeName(program + ".temp");
+        WriteText(program + ".temp", "");
+        if (chown(lock, otherUser, otherUser) != 0) GTEST_SKIP() << "no right to give a file to another user here";
+        ASSERT_EQ(chmod(lock, 0600), 0);
+    }
+    ASSERT_EQ(chmod(QFile::encodeName(shared), 0777), 0);
+    ASSERT_EQ(chown(QFile::encodeName(sticky), otherUser, otherUser), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(sticky), 01777), 0);
+    const OtherCopy copy(held);
+    const QString stands = "The lock file " + inSticky +
+                           ".temp stands in the way: another user's copy of ZOR-SOFT left it behind and no longer "
+                           "runs, and you may not delete it. Ask that user or the administrator to delete " +
+                           inSticky + ".temp, then try again.";
+
+    ExpectPassedInChild(RunInChild([&] {
+        GiveUpOverridingRights();
+        user.ChooseFile(inShared);
+        OpenLadderFile();
+        EXPECT_TRUE(user.Texts().isEmpty()) << user.Texts().join('\n').toStdString();
+        EXPECT_EQ(gstrProgramPath, inShared);
+        EXPECT_TRUE(HoldsLadderLock(inShared));
+        NewLadderProgram();
+
+        user.ChooseFile(inSticky);
+        OpenLadderFile();
+        EXPECT_TRUE(OpenCommandLineFile(inSticky)) << "the program starts, untitled";
+        Edit();
+        user.ChooseFile(inSticky);
+        EXPECT_EQ(SaveProgramFile(true), SaveResult::Failed);
+        EXPECT_EQ(user.Texts(), QStringList({stands, stands, stands}));
+        EXPECT_EQ(gstrProgramTitle, kUntitledTitle);
+        EXPECT_TRUE(Exists(inSticky + ".temp"));
+        gblnProgramModified = false;
+
+        user.Clear();
+        user.ChooseFile(held);
+        OpenLadderFile();
+        EXPECT_EQ(user.Texts(), QStringList{kAlreadyOpened});
+    }));
 }

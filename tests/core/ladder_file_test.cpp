@@ -101,6 +101,8 @@ TEST_F(LadderFile, TextsWithCommasQuotesAndBlanksComeBackAsEntered) {
                                          "a \"b\", c"};
     for (int i = 0; i < std::ssize(texts); ++i) gstrFooter[i] = texts[i];
     gstrProgramTitle = "a, b.k47";
+    gstrProgramPath = Path("a, b.k47");
+    WriteBytes(gstrProgramPath, "program");
     gstrFooter[8] = "last";
     ASSERT_TRUE(WriteLadderFile(DataFile("def.txt")));
     gstrFooter.fill({});
@@ -109,11 +111,13 @@ TEST_F(LadderFile, TextsWithCommasQuotesAndBlanksComeBackAsEntered) {
     for (int i = 0; i < std::ssize(texts); ++i) EXPECT_EQ(gstrFooter[i], texts[i]);
     EXPECT_EQ(gstrFooter[8], "last");
     EXPECT_EQ(gstrProgramTitle, "a, b.k47");
+    EXPECT_EQ(gstrProgramPath, Path("a, b.k47"));
 }
 
 TEST_F(LadderFile, OnlyTheExitCopyRestoresTitleAndPath) {
     gstrProgramTitle = "pump.k47";
-    gstrProgramPath = "/srv/pump.k47";
+    gstrProgramPath = Path("pump.k47");
+    ASSERT_TRUE(WriteLadderFile(gstrProgramPath));
     ASSERT_TRUE(WriteLadderFile(DataFile("def.txt")));
     ASSERT_TRUE(QFile::copy(DataFile("def.txt"), Path("copy.k47")));
     gstrProgramTitle = "mine.k47";
@@ -122,7 +126,7 @@ TEST_F(LadderFile, OnlyTheExitCopyRestoresTitleAndPath) {
     EXPECT_EQ(gstrProgramTitle, "mine.k47");
     ASSERT_TRUE(ReadLadderFile(DataFile("def.txt")));
     EXPECT_EQ(gstrProgramTitle, "pump.k47");
-    EXPECT_EQ(gstrProgramPath, "/srv/pump.k47");
+    EXPECT_EQ(gstrProgramPath, Path("pump.k47"));
 }
 
 // An older file of the larger kind: five-number counters and compare counters with the operator last.
