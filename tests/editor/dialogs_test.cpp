@@ -1,6 +1,7 @@
 // The comments window and the Find window, driven as the user drives them.
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -245,6 +246,83 @@ TEST_F(DialogTest, AnotherTabShowsTheCommentBeingTypedFromTheTop) {
     EXPECT_EQ(typing->objectName().toStdString(), "txtComment");
     EXPECT_TRUE(grid->viewport()->rect().contains(QRect(typing->pos(), typing->size())));
     EXPECT_EQ(grid->rowAt(typing->y()), 0);
+}
+
+// A click in the grid that picks no comment leaves the comment being typed as it was, and the next keys go on
+// typing into it, in sight; a click on an element's name goes on to that element's comment.
+TEST_F(DialogTest, AClickThatPicksNoCommentKeepsTheTyping) {
+    struct Click {
+        const char* name;
+        const char* tab;
+        ElementKind kind;
+        std::function<void(QTableWidget&)> click;
+        int typedInto = 0;  // the element whose comment takes the keys after the click
+    };
+    const auto tabOf = [](QTabBar& tabs, const char* key) {
+        for (int tab = 0; tab < tabs.count(); ++tab) {
+            if (tabs.tabData(tab).toString() == key) return tab;
+        }
+        return -1;
+    };
+    const auto track = [](QTableWidget& grid) {
+        QScrollBar* bar = grid.verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 0) << "the timers do not fit in the grid";
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 30));
+        ASSERT_GT(bar->value(), 0) << "the click moved the grid";
+    };
+    const std::vector<Click> clicks{
+        {"the scroll bar's track", "Timers", ElementKind::T, track},
+        {"the blank grid below the rows", "Input I", ElementKind::I,
+         [](QTableWidget& grid) {
+             const QRect last = grid.visualRect(grid.model()->index(grid.rowCount() - 1, 1));
+             ASSERT_LT(last.bottom() + 20, grid.viewport()->height()) << "no room below the rows";
+             QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, QPoint(last.center().x(), last.bottom() + 20));
+             QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, QPoint(last.center().x(), last.bottom() + 20));
+         }},
+        {"the heading of the comments", "Input I", ElementKind::I,
+         [](QTableWidget& grid) {
+             QHeaderView* heading = grid.horizontalHeader();
+             QTest::mouseClick(heading->viewport(), Qt::LeftButton, {},
+                               QPoint(heading->sectionViewportPosition(1) + 20, heading->height() / 2));
+         }},
+        {"an element's name", "Input I", ElementKind::I,
+         [](QTableWidget& grid) {
+             QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                               grid.visualRect(grid.model()->index(2, 0)).center());
+         },
+         2},
+    };
+    // One click each, in a window of its own; a failed step ends only its own click.
+    const auto tryClick = [&](const Click& click) {
+        CommentOf(click.kind, 0).clear();
+        CommentOf(click.kind, click.typedInto).clear();
+        CommentsWindow window;
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        auto& tabs = *window.findChild<QTabBar*>("tabComments");
+        auto& grid = *window.findChild<QTableWidget*>("grdComment");
+        tabs.setCurrentIndex(tabOf(tabs, click.tab));
+        QApplication::processEvents();  // the grid lays out its new rows and its scroll bar
+        QTest::keyClicks(QApplication::focusWidget(), "ABC");
+        click.click(grid);
+        QTest::keyClicks(QApplication::focusWidget(), "DEF");
+        QWidget* typing = QApplication::focusWidget();
+        ASSERT_NE(typing, nullptr);
+        ASSERT_EQ(typing->objectName().toStdString(), "txtComment");
+        EXPECT_TRUE(grid.viewport()->rect().contains(QRect(typing->pos(), typing->size()))) << "in sight";
+        EXPECT_EQ(grid.rowAt(typing->y() + typing->height() / 2), click.typedInto);
+        QTest::mouseClick(window.findChild<QPushButton*>("OKButton"), Qt::LeftButton);
+        if (click.typedInto == 0) {
+            EXPECT_EQ(CommentOf(click.kind, 0), "ABCDEF");
+        } else {
+            EXPECT_EQ(CommentOf(click.kind, 0), "ABC");
+            EXPECT_EQ(CommentOf(click.kind, click.typedInto), "DEF");
+        }
+    };
+    for (const Click& click : clicks) {
+        SCOPED_TRACE(click.name);
+        tryClick(click);
+    }
 }
 
 // Esc is Cancel also while the first comment is being typed, as it opens: one key closes the window, writing nothing.

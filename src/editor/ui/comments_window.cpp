@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTabBar>
@@ -40,11 +41,13 @@ public:
         if (event->type() == QEvent::KeyPress) {
             const auto* press = static_cast<QKeyEvent*>(event);
             const int key = press->key();
+            // The comment that takes the key comes into sight, wherever the wheel or the scroll bar left the grid.
+            auto* grid = static_cast<QTableWidget*>(parent());
+            grid->scrollTo(grid->currentIndex());
             if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab) {
                 auto* box = static_cast<QLineEdit*>(editor);
                 emit commitData(box);
                 emit closeEditor(box, QAbstractItemDelegate::NoHint);
-                auto* grid = static_cast<QTableWidget*>(parent());
                 const int next = (grid->currentRow() + 1) % grid->rowCount();
                 grid->setCurrentCell(next, kCommentColumn);  // which opens the editor there
                 return true;
@@ -87,6 +90,11 @@ CommentsWindow::CommentsWindow(QWidget* parent) : QDialog(parent), tabs_(Present
     grid_->setItemDelegateForColumn(kCommentColumn, new CommentDelegate(grid_, [this] { apply_->setEnabled(true); }));
     grid_->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::DoubleClicked |
                            QAbstractItemView::AnyKeyPressed);
+    // A click on the grid's scroll bar, its heading or below its rows leaves the keyboard with the comment being
+    // typed, as the wheel does; only a click on another element takes it there (see eventFilter).
+    grid_->setFocusPolicy(Qt::TabFocus);
+    grid_->horizontalHeader()->setSectionsClickable(false);
+    grid_->viewport()->installEventFilter(this);
     connect(grid_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (filling_ || item->column() != kCommentColumn) return;
         draft_.SetComment(tabs_[shown_]->kind, item->row(), item->text());
@@ -148,11 +156,28 @@ void CommentsWindow::showEvent(QShowEvent* event) {
     EditCurrentComment();
 }
 
+// A click on the grid that picks no comment, below the rows, keeps the comment being typed as it is; a click on an
+// element's name is one on its comment.
+bool CommentsWindow::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (watched == grid_->viewport() && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)) {
+        const QModelIndex at = grid_->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        if (at.column() != kCommentColumn) {
+            if (at.isValid()) grid_->setCurrentCell(at.row(), kCommentColumn);
+            EditCurrentComment();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void CommentsWindow::EditCurrentComment() {
-    grid_->setFocus();
     QTableWidgetItem* current = grid_->currentItem();
-    if (current && current->column() == kCommentColumn && !grid_->indexWidget(grid_->currentIndex())) {
-        grid_->editItem(current);
+    if (QWidget* editor = grid_->indexWidget(grid_->currentIndex())) {
+        editor->setFocus();
+    } else {
+        grid_->setFocus();
+        if (current && current->column() == kCommentColumn) grid_->editItem(current);
     }
 }
 

@@ -21,9 +21,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Opens the editor on the current comment, with the keyboard in it.
+    // Opens the editor on the current comment, or goes back to the one open, with the keyboard in it.
     void EditCurrentComment();
     void SaveGridComments();
     void Apply();
