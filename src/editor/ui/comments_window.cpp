@@ -1,10 +1,10 @@
 #include "editor/ui/comments_window.h"
 
 #include <QDialog>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTabBar>
@@ -13,6 +13,7 @@
 
 #include <functional>
 
+#include "editor/ui/comment_grid.h"
 #include "shell/ui/controls.h"
 #include "shell/ui/text_filters.h"
 #include "shell/ui/windows.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr int kCommentColumn = 1;
+constexpr int kCommentColumn = CommentGrid::kCommentColumn;
 constexpr QSize kDesignedSize{7905 / kTwipsPerPixel, 6330 / kTwipsPerPixel};
 
 // The editor of a comment cell: it keeps the comment rule, a typed key or a changed text tells that the comments were
@@ -38,6 +39,12 @@ public:
     }
 
     bool eventFilter(QObject* editor, QEvent* event) override {
+        // Another window in front, as while the title bar is dragged, or a menu takes the keyboard only for a while:
+        // the comment stays open, and the keyboard comes back to it.
+        if (event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+        }
         if (event->type() == QEvent::KeyPress) {
             const auto* press = static_cast<QKeyEvent*>(event);
             const int key = press->key();
@@ -82,7 +89,7 @@ CommentsWindow::CommentsWindow(QWidget* parent) : QDialog(parent), tabs_(Present
         tabBar_->setTabData(index, QString(tab->key));
         tabBar_->setTabText(index, WithoutAccessKey(GetText(tab->caption)));
     }
-    grid_ = Named<QTableWidget>("grdComment", 0, 2);
+    grid_ = Named<CommentGrid>("grdComment");
     grid_->setHorizontalHeaderLabels({GetText(Text::Element), GetText(Text::Comments)});
     grid_->verticalHeader()->hide();
     grid_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
@@ -90,11 +97,6 @@ CommentsWindow::CommentsWindow(QWidget* parent) : QDialog(parent), tabs_(Present
     grid_->setItemDelegateForColumn(kCommentColumn, new CommentDelegate(grid_, [this] { apply_->setEnabled(true); }));
     grid_->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::DoubleClicked |
                            QAbstractItemView::AnyKeyPressed);
-    // A click on the grid's scroll bar, its heading or below its rows leaves the keyboard with the comment being
-    // typed, as the wheel does; only a click on another element takes it there (see eventFilter).
-    grid_->setFocusPolicy(Qt::TabFocus);
-    grid_->horizontalHeader()->setSectionsClickable(false);
-    grid_->viewport()->installEventFilter(this);
     connect(grid_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (filling_ || item->column() != kCommentColumn) return;
         draft_.SetComment(tabs_[shown_]->kind, item->row(), item->text());
@@ -148,37 +150,12 @@ void CommentsWindow::ShowComment(int tab) {
     filling_ = false;
     grid_->setCurrentCell(0, kCommentColumn);
     grid_->scrollToTop();  // typing goes into the first comment, so it is in sight whatever the last kind showed
-    if (isVisible()) EditCurrentComment();
+    if (isVisible()) grid_->EditCurrentComment();
 }
 
 void CommentsWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    EditCurrentComment();
-}
-
-// A click on the grid that picks no comment, below the rows, keeps the comment being typed as it is; a click on an
-// element's name is one on its comment.
-bool CommentsWindow::eventFilter(QObject* watched, QEvent* event) {
-    const QEvent::Type type = event->type();
-    if (watched == grid_->viewport() && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)) {
-        const QModelIndex at = grid_->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
-        if (at.column() != kCommentColumn) {
-            if (at.isValid()) grid_->setCurrentCell(at.row(), kCommentColumn);
-            EditCurrentComment();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-void CommentsWindow::EditCurrentComment() {
-    QTableWidgetItem* current = grid_->currentItem();
-    if (QWidget* editor = grid_->indexWidget(grid_->currentIndex())) {
-        editor->setFocus();
-    } else {
-        grid_->setFocus();
-        if (current && current->column() == kCommentColumn) grid_->editItem(current);
-    }
+    grid_->EditCurrentComment();
 }
 
 // What is typed in the open editor goes into its cell, and from there into the working copy, also when the editor

@@ -8,7 +8,7 @@
 
 class QPushButton;
 class QTabBar;
-class QTableWidget;
+class CommentGrid;
 
 class CommentsWindow : public QDialog {
     Q_OBJECT
@@ -21,11 +21,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Opens the editor on the current comment, or goes back to the one open, with the keyboard in it.
-    void EditCurrentComment();
     void SaveGridComments();
     void Apply();
     void OkPressed();
@@ -33,7 +30,7 @@ private:
     CommentsDraft draft_;
     std::vector<const CommentTab*> tabs_;
     QTabBar* tabBar_ = nullptr;
-    QTableWidget* grid_ = nullptr;
+    CommentGrid* grid_ = nullptr;
     QPushButton* apply_ = nullptr;
     int shown_ = 0;
     bool filling_ = false;
