@@ -1,6 +1,7 @@
 // The comments window and the Find window, driven as the user drives them.
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -245,6 +246,128 @@ TEST_F(DialogTest, AnotherTabShowsTheCommentBeingTypedFromTheTop) {
     EXPECT_EQ(typing->objectName().toStdString(), "txtComment");
     EXPECT_TRUE(grid->viewport()->rect().contains(QRect(typing->pos(), typing->size())));
     EXPECT_EQ(grid->rowAt(typing->y()), 0);
+}
+
+// A click in the grid that picks no comment, or a while in which another window is in front (as while the title bar
+// is dragged), leaves the comment being typed as it was, and the next keys go on typing into it, in sight; a click
+// on an element's name goes on to that element's comment.
+TEST_F(DialogTest, WhatPicksNoOtherCommentKeepsTheTyping) {
+    struct Interruption {
+        const char* name;
+        const char* tab;
+        ElementKind kind;
+        std::function<void(QTableWidget&)> interrupt;
+        int typedInto = 0;  // the element whose comment takes the keys after it
+    };
+    const auto tabOf = [](QTabBar& tabs, const char* key) {
+        for (int tab = 0; tab < tabs.count(); ++tab) {
+            if (tabs.tabData(tab).toString() == key) return tab;
+        }
+        return -1;
+    };
+    const auto track = [](QTableWidget& grid) {
+        QScrollBar* bar = grid.verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 0) << "the timers do not fit in the grid";
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 30));
+        ASSERT_GT(bar->value(), 0) << "the click moved the grid";
+    };
+    const std::vector<Interruption> interruptions{
+        {"the scroll bar's track", "Timers", ElementKind::T, track},
+        {"the blank grid below the rows", "Input I", ElementKind::I,
+         [](QTableWidget& grid) {
+             const QRect last = grid.visualRect(grid.model()->index(grid.rowCount() - 1, 1));
+             ASSERT_LT(last.bottom() + 20, grid.viewport()->height()) << "no room below the rows";
+             QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, QPoint(last.center().x(), last.bottom() + 20));
+             QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, QPoint(last.center().x(), last.bottom() + 20));
+         }},
+        {"the heading of the comments", "Input I", ElementKind::I,
+         [](QTableWidget& grid) {
+             QHeaderView* heading = grid.horizontalHeader();
+             QTest::mouseClick(heading->viewport(), Qt::LeftButton, {},
+                               QPoint(heading->sectionViewportPosition(1) + 20, heading->height() / 2));
+         }},
+        {"an element's name", "Input I", ElementKind::I,
+         [](QTableWidget& grid) {
+             QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                               grid.visualRect(grid.model()->index(2, 0)).center());
+         },
+         2},
+        {"another window in front for a while", "Input I", ElementKind::I,
+         [](QTableWidget& grid) {
+             QWidget other;
+             other.show();
+             other.activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+             grid.window()->activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(grid.window()));
+         }},
+    };
+    // Each in a window of its own; a failed step ends only its own case.
+    const auto tryIt = [&](const Interruption& it) {
+        CommentOf(it.kind, 0).clear();
+        CommentOf(it.kind, it.typedInto).clear();
+        CommentsWindow window;
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        auto& tabs = *window.findChild<QTabBar*>("tabComments");
+        auto& grid = *window.findChild<QTableWidget*>("grdComment");
+        tabs.setCurrentIndex(tabOf(tabs, it.tab));
+        QApplication::processEvents();  // the grid lays out its new rows and its scroll bar
+        QTest::keyClicks(QApplication::focusWidget(), "ABC");
+        it.interrupt(grid);
+        QTest::keyClicks(QApplication::focusWidget(), "DEF");
+        QWidget* typing = QApplication::focusWidget();
+        ASSERT_NE(typing, nullptr);
+        ASSERT_EQ(typing->objectName().toStdString(), "txtComment");
+        EXPECT_TRUE(grid.viewport()->rect().contains(QRect(typing->pos(), typing->size()))) << "in sight";
+        EXPECT_EQ(grid.rowAt(typing->y() + typing->height() / 2), it.typedInto);
+        QTest::mouseClick(window.findChild<QPushButton*>("OKButton"), Qt::LeftButton);
+        if (it.typedInto == 0) {
+            EXPECT_EQ(CommentOf(it.kind, 0), "ABCDEF");
+        } else {
+            EXPECT_EQ(CommentOf(it.kind, 0), "ABC");
+            EXPECT_EQ(CommentOf(it.kind, it.typedInto), "DEF");
+        }
+    };
+    for (const Interruption& it : interruptions) {
+        SCOPED_TRACE(it.name);
+        tryIt(it);
+    }
+}
+
+// The keys that move in the grid go from comment to comment; none stops on an element's name, where typing is lost.
+TEST_F(DialogTest, KeysMoveFromCommentToComment) {
+    struct Move {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int from;
+        int to;  // of the eight inputs
+    };
+    const Move moves[] = {
+        {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, 3, 2},
+        {"Shift+Tab on the first", Qt::Key_Backtab, Qt::ShiftModifier, 0, 7},
+        {"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier, 3, 0},
+        {"Ctrl+End", Qt::Key_End, Qt::ControlModifier, 3, 7},
+        {"Page Up", Qt::Key_PageUp, Qt::NoModifier, 5, 0},
+        {"Page Down", Qt::Key_PageDown, Qt::NoModifier, 2, 7},
+    };
+    for (const Move& move : moves) {
+        SCOPED_TRACE(move.name);
+        for (int input = 0; input < 8; ++input) CommentOf(ElementKind::I, input).clear();
+        CommentsWindow window;
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        auto& grid = *window.findChild<QTableWidget*>("grdComment");
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                          grid.visualRect(grid.model()->index(move.from, 1)).center());
+        QTest::keyClicks(QApplication::focusWidget(), "Fan");
+        QTest::keyClick(QApplication::focusWidget(), move.key, move.modifiers);
+        QTest::keyClicks(QApplication::focusWidget(), "Door");
+        QTest::mouseClick(window.findChild<QPushButton*>("OKButton"), Qt::LeftButton);
+        EXPECT_EQ(CommentOf(ElementKind::I, move.from), "Fan");
+        EXPECT_EQ(CommentOf(ElementKind::I, move.to), "Door");
+    }
 }
 
 // Esc is Cancel also while the first comment is being typed, as it opens: one key closes the window, writing nothing.

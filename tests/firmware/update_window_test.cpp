@@ -1,13 +1,18 @@
 // The firmware update window driven as the user drives it: Browse, Start, Stop, the close box and Esc, against the
 // stand-in relay.
+#include <QComboBox>
 #include <QFile>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBrowser>
 
 #include "comm/serial_port.h"
+#include "comm/ui/port_settings_dialog.h"
 #include "firmware/ui/update_firmware_window.h"
 #include "shell/texts.h"
 #include "update_fixture.h"
@@ -177,6 +182,35 @@ TEST_F(UpdateWindow, OtherLineSettingsSendNothing) {
     EXPECT_TRUE(user.Texts().back().startsWith("Change Comm Port settings on both Device and Application Software"));
     EXPECT_TRUE(relay->Requests().empty());
     EXPECT_TRUE(Idle());
+}
+
+// The help below the window names the buttons and the settings as the user sees them in the chosen language: those of
+// the window, of the port settings and of the question that confirms the update.
+TEST_F(UpdateWindow, HelpNamesWhatTheUserSees) {
+    for (const Language language : {Language::English, Language::Portuguese, Language::Polish}) {
+        SCOPED_TRACE(static_cast<int>(language));
+        SetLanguage(language);
+        UpdateFirmwareWindow shown;
+        const QString help = shown.findChild<QTextBrowser*>("RichTextBox1")->toPlainText();
+        QStringList seen;
+        for (const char* button : {"BrowseBinFile", "WriteHexFileButton"}) {
+            seen << WithoutAccessKey(shown.findChild<QPushButton*>(button)->text());
+        }
+        const QMessageBox question(QMessageBox::Question, "ZOR-SOFT", "?", QMessageBox::Yes | QMessageBox::No);
+        seen << WithoutAccessKey(question.button(QMessageBox::Yes)->text())
+             << WithoutAccessKey(question.button(QMessageBox::No)->text());
+        PortSettingsDialog port;
+        auto* form = port.findChild<QFormLayout*>();
+        ASSERT_NE(form, nullptr);
+        for (const char* setting : {"CmbBaud", "cmbParity", "cmbStop"}) {
+            auto* list = port.findChild<QComboBox*>(setting);
+            const auto* label = qobject_cast<QLabel*>(form->labelForField(list));
+            ASSERT_NE(label, nullptr) << setting;
+            seen << label->text() + " " + list->itemText(0);  // the update's own settings come first in every list
+        }
+        for (const QString& text : seen) EXPECT_TRUE(help.contains(text)) << text.toStdString();
+    }
+    SetLanguage(Language::English);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "editor/ui/comments_window.h"
 
 #include <QDialog>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 
 #include <functional>
 
+#include "editor/ui/comment_grid.h"
 #include "shell/ui/controls.h"
 #include "shell/ui/text_filters.h"
 #include "shell/ui/windows.h"
@@ -19,7 +21,7 @@
 
 namespace {
 
-constexpr int kCommentColumn = 1;
+constexpr int kCommentColumn = CommentGrid::kCommentColumn;
 constexpr QSize kDesignedSize{7905 / kTwipsPerPixel, 6330 / kTwipsPerPixel};
 
 // The editor of a comment cell: it keeps the comment rule, a typed key or a changed text tells that the comments were
@@ -37,14 +39,22 @@ public:
     }
 
     bool eventFilter(QObject* editor, QEvent* event) override {
+        // Another window in front, as while the title bar is dragged, or a menu takes the keyboard only for a while:
+        // the comment stays open, and the keyboard comes back to it.
+        if (event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+        }
         if (event->type() == QEvent::KeyPress) {
             const auto* press = static_cast<QKeyEvent*>(event);
             const int key = press->key();
+            // The comment that takes the key comes into sight, wherever the wheel or the scroll bar left the grid.
+            auto* grid = static_cast<QTableWidget*>(parent());
+            grid->scrollTo(grid->currentIndex());
             if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab) {
                 auto* box = static_cast<QLineEdit*>(editor);
                 emit commitData(box);
                 emit closeEditor(box, QAbstractItemDelegate::NoHint);
-                auto* grid = static_cast<QTableWidget*>(parent());
                 const int next = (grid->currentRow() + 1) % grid->rowCount();
                 grid->setCurrentCell(next, kCommentColumn);  // which opens the editor there
                 return true;
@@ -79,7 +89,7 @@ CommentsWindow::CommentsWindow(QWidget* parent) : QDialog(parent), tabs_(Present
         tabBar_->setTabData(index, QString(tab->key));
         tabBar_->setTabText(index, WithoutAccessKey(GetText(tab->caption)));
     }
-    grid_ = Named<QTableWidget>("grdComment", 0, 2);
+    grid_ = Named<CommentGrid>("grdComment");
     grid_->setHorizontalHeaderLabels({GetText(Text::Element), GetText(Text::Comments)});
     grid_->verticalHeader()->hide();
     grid_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
@@ -140,20 +150,12 @@ void CommentsWindow::ShowComment(int tab) {
     filling_ = false;
     grid_->setCurrentCell(0, kCommentColumn);
     grid_->scrollToTop();  // typing goes into the first comment, so it is in sight whatever the last kind showed
-    if (isVisible()) EditCurrentComment();
+    if (isVisible()) grid_->EditCurrentComment();
 }
 
 void CommentsWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    EditCurrentComment();
-}
-
-void CommentsWindow::EditCurrentComment() {
-    grid_->setFocus();
-    QTableWidgetItem* current = grid_->currentItem();
-    if (current && current->column() == kCommentColumn && !grid_->indexWidget(grid_->currentIndex())) {
-        grid_->editItem(current);
-    }
+    grid_->EditCurrentComment();
 }
 
 // What is typed in the open editor goes into its cell, and from there into the working copy, also when the editor

@@ -8,7 +8,7 @@
 
 class QPushButton;
 class QTabBar;
-class QTableWidget;
+class CommentGrid;
 
 class CommentsWindow : public QDialog {
     Q_OBJECT
@@ -23,8 +23,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Opens the editor on the current comment, with the keyboard in it.
-    void EditCurrentComment();
     void SaveGridComments();
     void Apply();
     void OkPressed();
@@ -32,7 +30,7 @@ private:
     CommentsDraft draft_;
     std::vector<const CommentTab*> tabs_;
     QTabBar* tabBar_ = nullptr;
-    QTableWidget* grid_ = nullptr;
+    CommentGrid* grid_ = nullptr;
     QPushButton* apply_ = nullptr;
     int shown_ = 0;
     bool filling_ = false;

@@ -28,10 +28,10 @@ no dispositivo.</p>
 <li>Ligue o dispositivo ao PC com o cabo de comunicação.</li>
 <li>Clique em <b>Procurar</b> e escolha o arquivo .KVRT atualizado. Verifique se a versão dele é mais recente que a do
 firmware do dispositivo.</li>
-<li>Verifique a configuração da porta de comunicação: Baud Rate 9600, Paridade NENHUMA, Stop Bits 1.</li>
+<li>Verifique a configuração da porta de comunicação: Baud Rate 9600, Parity NONE, Stop Bits 1.</li>
 <li>Pressione a tecla OK do dispositivo e clique em <b>Iniciar</b>.</li>
 <li>Mantenha a tecla OK pressionada até a conexão se completar.</li>
-<li>Confirme a gravação com <b>Yes</b>, ou clique em <b>No</b> para cancelá-la.</li>
+<li>Confirme a gravação com <b>Sim</b>, ou clique em <b>Não</b> para cancelá-la.</li>
 <li>Se um erro de comunicação ou uma falta de energia durante a gravação apagou o firmware, ligue o dispositivo (a luz
 de fundo do visor pisca) e siga o mesmo procedimento novamente.</li>
 </ol>)";
@@ -43,10 +43,10 @@ const char* const kPolish = R"(
 <li>Połącz urządzenie z komputerem kablem komunikacyjnym.</li>
 <li>Kliknij <b>Przeglądaj</b> i wybierz zaktualizowany plik .KVRT. Upewnij się, że jego wersja jest nowsza niż wersja
 firmware w urządzeniu.</li>
-<li>Sprawdź ustawienia portu komunikacyjnego: prędkość 9600, parzystość BRAK, bity stopu 1.</li>
+<li>Sprawdź ustawienia portu komunikacyjnego: Baud Rate 9600, Parity NONE, Stop Bits 1.</li>
 <li>Naciśnij klawisz OK na urządzeniu, a następnie kliknij <b>Start</b>.</li>
 <li>Trzymaj klawisz OK wciśnięty, aż połączenie zostanie nawiązane.</li>
-<li>Potwierdź wgrywanie przyciskiem <b>Yes</b> lub kliknij <b>No</b>, aby je przerwać.</li>
+<li>Potwierdź wgrywanie przyciskiem <b>Tak</b> lub kliknij <b>Nie</b>, aby je przerwać.</li>
 <li>Jeśli błąd komunikacji lub zanik zasilania podczas wgrywania skasował firmware, włącz urządzenie (podświetlenie
 wyświetlacza miga) i powtórz całą procedurę.</li>
 </ol>)";
