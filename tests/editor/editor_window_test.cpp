@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <ranges>
 
 #include "core/error_list.h"
@@ -419,3 +420,108 @@ TEST_F(EditorWindowTest, OnALowWindowTheLadderMovesByWholeRowsUnderOneScrollBar)
     wheel(-1);
     EXPECT_EQ(gintTopLine, kLastTopLine - 1);
 }
+
+#include <set>
+
+namespace {
+
+// The ladder on a window too low for its ten rows, as the electrician sees it: the lines wholly in sight, and whether
+// the column headers and the selected cell are among them.
+class LowWindowTest : public EditorWindowTest {
+protected:
+    void ResizeTo(int height) {
+        editor.resize(editor.width(), height);
+        QApplication::processEvents();
+    }
+    QScrollBar* RowOffset() const { return editor.findChild<QAbstractScrollArea*>("HScroll1")->verticalScrollBar(); }
+    QRect View() const {
+        const QWidget* viewport = editor.findChild<QAbstractScrollArea*>("HScroll1")->viewport();
+        return {editor.Grid()->mapFrom(viewport, QPoint()), viewport->size()};
+    }
+    bool RowInSight(int row) const {
+        const QRect cell = editor.Grid()->CellRect({CellKind::Contact, 3 * row});
+        return cell.top() + 1 >= View().top() && cell.bottom() <= View().bottom();  // rows share their border line
+    }
+    std::vector<int> LinesInSight() const {
+        std::vector<int> lines;
+        for (int row = 0; row < kVisibleRows; ++row) {
+            if (RowInSight(row)) lines.push_back(gintTopLine + row);
+        }
+        return lines;
+    }
+    bool HeaderInSight() const { return View().top() == 0; }
+    // At the headers, or at a row whose top border line, shared with the row above, is just out of sight.
+    bool BeginsAtARow() const {
+        return HeaderInSight() || std::ranges::any_of(std::views::iota(0, kVisibleRows), [&](int row) {
+                   return View().top() == editor.Grid()->CellRect({CellKind::Contact, 3 * row}).top() + 1;
+               });
+    }
+    bool SelectionInSight() const {
+        const auto cell = SlotOfCell(gintEditorCursor[0]);
+        return cell && IsHighlighted(*cell) && RowInSight(RowOf(*cell));
+    }
+};
+
+// Clicked on the lowest line in sight and walked on with the keys, the selected cell stays in sight; Ctrl+Home shows
+// the headers and line 1, Ctrl+End line 250, and paging shows every line in turn, the selection going along.
+TEST_F(LowWindowTest, EveryKeyLeavesTheSelectedCellInSightAndPagingShowsEveryLine) {
+    const int tenRows = editor.height();
+    for (const int height : {300, 380}) {
+        SCOPED_TRACE(height);
+        ResizeTo(height);
+        ScrollTo(0);
+        editor.ContactClick(0, Qt::LeftButton);
+        ASSERT_TRUE(HeaderInSight());
+        const int lowest = LinesInSight().back();
+        ASSERT_LE(lowest, 6) << "the window shows at most seven of the ten rows";
+        editor.ContactClick(3 * lowest, Qt::LeftButton);
+        for (int down = 0; down < 3; ++down) {
+            Key(Qt::Key_Down);
+            EXPECT_TRUE(SelectionInSight());
+        }
+        Key(Qt::Key_Home, Qt::ControlModifier);
+        EXPECT_TRUE(HeaderInSight());
+        EXPECT_EQ(LinesInSight().front(), 0);
+        EXPECT_TRUE(SelectionInSight());
+
+        for (const Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageUp}) {
+            std::set<int> shown;
+            for (int page = 0; page < kLineCount; ++page) {
+                const auto lines = LinesInSight();
+                shown.insert(lines.begin(), lines.end());
+                const auto view = std::pair(gintTopLine, View().top());
+                Key(key);
+                EXPECT_TRUE(SelectionInSight()) << "page " << page;
+                EXPECT_TRUE(gintTopLine == kLastTopLine || BeginsAtARow()) << "page " << page;
+                if (std::pair(gintTopLine, View().top()) == view) break;
+            }
+            EXPECT_EQ(shown.size(), std::size_t(kLineCount)) << "paging passes no line over";
+        }
+        EXPECT_TRUE(HeaderInSight()) << "Page Up ends at the headers";
+
+        Key(Qt::Key_End, Qt::ControlModifier);
+        EXPECT_EQ(LinesInSight().back(), kLineCount - 1);
+        EXPECT_TRUE(SelectionInSight());
+        for (int down = 0; down < kVisibleRows; ++down) Key(Qt::Key_Down);
+        ASSERT_EQ(gintEditorCursor[0] / kCellsPerLine, kLineCount - 1) << "walked to line 250";
+        Key(Qt::Key_Home, Qt::ControlModifier);
+        EXPECT_TRUE(HeaderInSight());
+        EXPECT_EQ(LinesInSight().front(), 0);
+        EXPECT_TRUE(SelectionInSight());
+    }
+
+    // Where the ten rows fit, the page keys move the view alone, by ten lines.
+    ResizeTo(tenRows);
+    ASSERT_EQ(RowOffset()->maximum(), 0);
+    editor.ContactClick(4, Qt::LeftButton);
+    const int selected = gintEditorCursor[0];
+    Key(Qt::Key_PageDown);
+    EXPECT_EQ(gintTopLine, 10);
+    Key(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(gintTopLine, kLastTopLine);
+    Key(Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(gintTopLine, 0);
+    EXPECT_EQ(gintEditorCursor[0], selected);
+}
+
+}  // namespace

@@ -41,7 +41,6 @@ constexpr Duration kClickSuppression = 400ms;
 constexpr Duration kReopenDelay = 750ms;
 constexpr QSize kLadderArea{903, 505};  // the line-number bar and the cells
 constexpr int kLineBarWidth = 33;
-constexpr int kHeaderHeight = 19;
 
 const QString kStartupSection = QStringLiteral("Startup");
 const QString kViewModeName = QStringLiteral("ViewMode");
@@ -265,55 +264,6 @@ void EditorWindow::SelectFirstContact() {
 
 void EditorWindow::wheelEvent(QWheelEvent* event) {
     if (ScrollByWheel(*event)) event->accept();
-}
-
-bool EditorWindow::ScrollByWheel(const QWheelEvent& event) {
-    if (event.angleDelta().y() == 0) return false;
-    // Where the ladder is lower than its ten rows, the rows it hides are reached past the first and the last line.
-    const int rows = event.angleDelta().y() < 0 ? 1 : -1;
-    const bool pastTheEnd = rows > 0 ? gintTopLine >= kLastTopLine : HiddenRowsAbove() > 0;
-    if (pastTheEnd) {
-        ShowRowsFrom(HiddenRowsAbove() + rows);
-    } else {
-        ScrollTo(gintTopLine + rows);
-    }
-    return true;
-}
-
-namespace {
-
-// How far the ladder stands scrolled up when its row `first` is the top one shown: the column headers go out of view
-// with the first row, so that a row is never shown cut at the top.
-int OffsetOfFirstRow(int first) {
-    return first == 0 ? 0 : kHeaderHeight + kGridHeight * first;
-}
-
-}  // namespace
-
-int EditorWindow::HiddenRowsAbove() const {
-    const QScrollBar* offset = scroller_->verticalScrollBar();
-    int first = 0;
-    while (first < kVisibleRows && OffsetOfFirstRow(first + 1) <= offset->value()) ++first;
-    // At the foot of the ladder the view may stand short of a whole row.
-    if (offset->value() > OffsetOfFirstRow(first)) ++first;
-    return first;
-}
-
-void EditorWindow::ShowRowsFrom(int row) {
-    QScrollBar* offset = scroller_->verticalScrollBar();
-    offset->setValue(std::min(OffsetOfFirstRow(std::clamp(row, 0, kVisibleRows - 1)), offset->maximum()));
-}
-
-void EditorWindow::ShowSelectedRow() {
-    const int row = gintSelKind == CellKind::None ? gintSelectedLine : RowOf({gintSelKind, gintSelSlot});
-    if (row < 0 || (!SlotOfCell(gintEditorCursor[0]) && gintSelectedLine < 0)) return;
-    // The row moves into view by as few rows as it takes.
-    const int viewHeight = scroller_->viewport()->height();
-    const int rowFoot = kHeaderHeight + kGridHeight * (row + 1);
-    int first = HiddenRowsAbove();
-    if (first > row) first = row;
-    while (first < row && rowFoot - OffsetOfFirstRow(first) > viewHeight) ++first;
-    ShowRowsFrom(first);
 }
 
 bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {

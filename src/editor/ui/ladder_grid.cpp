@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr int kHeaderHeight = 19;
 constexpr int kFirstRowTop = 18;  // the rows overlap the headers by a pixel
 constexpr int kCoilLeft = 6 * kGridWidth;
 constexpr int kCommentLeft = 7 * kGridWidth;
