@@ -524,4 +524,21 @@ TEST_F(LowWindowTest, EveryKeyLeavesTheSelectedCellInSightAndPagingShowsEveryLin
     EXPECT_EQ(gintEditorCursor[0], selected);
 }
 
+// Shift+Tab from the control after the ladder walks up the line numbers, each of which comes into sight by whole rows.
+TEST_F(LowWindowTest, TheLineNumbersThatShiftTabReachesComeIntoSightByWholeRows) {
+    editor.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    ResizeTo(300);
+    ScrollTo(0);
+    editor.ContactClick(0, Qt::LeftButton);
+    editor.findChild<QWidget*>("Command2(9)")->setFocus(Qt::BacktabFocusReason);
+    for (int row = kVisibleRows - 1; row >= 0; --row) {
+        SCOPED_TRACE(row);
+        ASSERT_EQ(QApplication::focusWidget(), editor.findChild<QWidget*>(QString("Command2(%1)").arg(row)));
+        EXPECT_TRUE(RowInSight(row));
+        EXPECT_TRUE(BeginsAtARow() || RowOffset()->value() == RowOffset()->maximum()) << View().top();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    }
+}
+
 }  // namespace

@@ -49,6 +49,13 @@ bool IsProgramFileName(const QString& path) {
     return path.endsWith(".k47") || path.endsWith(".m47");
 }
 
+// The scroll area around the ladder. Tab moves nothing in it: the editor shows the control that Tab brings into
+// focus by whole rows, and neither the cells, larger than the view, nor leaving the ladder moves the view.
+class LadderScroller final : public QScrollArea {
+protected:
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+};
+
 }  // namespace
 
 EditorWindow* TheEditorWindow() {
@@ -75,7 +82,7 @@ EditorWindow::EditorWindow(QWidget* parent)
     grid_->move(kLineBarWidth - 3, 0);
     BuildLineBar(ladderArea_);
 
-    scroller_ = new QScrollArea;
+    scroller_ = new LadderScroller;
     scroller_->setObjectName("HScroll1");
     scroller_->setWidget(ladderArea_);
     scroller_->setFrameShape(QFrame::NoFrame);
@@ -94,8 +101,14 @@ EditorWindow::EditorWindow(QWidget* parent)
     lines_->installEventFilter(this);
     // A click on the line numbers, the frame around the cells or this scroll bar gives the keyboard to the frame or the
     // scroll bar, and eventFilter passes it on to the cells: the ladder's keys then act as after a click on a cell.
+    // Neither is a stop of Tab and Shift+Tab, which go from the control before the ladder to the cells and back out.
     lines_->setFocusPolicy(Qt::ClickFocus);
+    scroller_->setFocusPolicy(Qt::ClickFocus);
     scroller_->installEventFilter(this);
+    // The line comments and the line numbers that Tab reaches are watched to bring them into view.
+    for (QWidget* control : ladderArea_->findChildren<QWidget*>()) {
+        if (control != grid_ && control->focusPolicy() & Qt::TabFocus) control->installEventFilter(this);
+    }
 
     // The ladder keeps its drawn size at the top left; a wider or higher window shows white beside and below it.
     scroller_->setMaximumWidth(kLadderArea.width() + scroller_->verticalScrollBar()->sizeHint().width());
@@ -277,13 +290,14 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
         grid_->setFocus(static_cast<QFocusEvent*>(event)->reason());
         return false;
     }
-    // Watched while the ladder waits after an Open: a click or Tab elsewhere keeps the keyboard where the user put it.
     if (event->type() == QEvent::FocusIn) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-            reason == Qt::ShortcutFocusReason) {
-            focusMovedByUser_ = true;
-        }
+        const bool tab = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+        // A line comment or a line number that Tab reaches comes into view.
+        auto* control = qobject_cast<QWidget*>(watched);
+        if (tab && control != grid_ && ladderArea_->isAncestorOf(control)) ShowFocusedControl(control);
+        // While the ladder waits after an Open, a click or Tab elsewhere keeps the keyboard where the user put it.
+        if (tab || reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason) focusMovedByUser_ = true;
     }
     return QWidget::eventFilter(watched, event);
 }

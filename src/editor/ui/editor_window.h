@@ -74,12 +74,14 @@ private:
     // One line up or down for a turn of the wheel, whatever its size; false for a sideways turn.
     bool ScrollByWheel(const QWheelEvent& event);
     // Where the ladder is lower than its ten rows: how many rows are out of view above, the last row wholly in view,
-    // the first row to show, and the rows moved so that a row or the selected cell or line is wholly in view.
+    // the first row to show, and the rows moved so that a row, the selected cell or line, or a control that Tab
+    // brought into focus is wholly in view.
     int HiddenRowsAbove() const;
     int LastRowInSight() const;
     void ShowRowsFrom(int row);
     void ShowRow(int row);
     void ShowSelectedRow();
+    void ShowFocusedControl(QWidget* control);
     // There the page keys move by the rows in sight, Ctrl+Home and Ctrl+End to the headers and to the last line, and
     // the selection goes with the view; false where the ten rows fit, or for another key.
     bool PageByRowsInSight(NavigationKey key, bool control);

@@ -1,6 +1,6 @@
 // The ladder on a window lower than its ten rows: the view moves up and down by whole rows, the column headers going
-// out of sight with the first row, so that no row is ever shown cut. The selection, the wheel and the page keys all
-// move it so; where the ten rows fit, the view never moves up or down.
+// out of sight with the first row, so that no row is ever shown cut. The selection, the wheel, the page keys and Tab
+// all move it so; where the ten rows fit, the view never moves up or down.
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -71,6 +71,16 @@ void EditorWindow::ShowSelectedRow() {
     if (gintSelectedLine < 0 && (!gblnSelectionShown || !SlotOfCell(gintEditorCursor[0]))) return;
     const int row = gintSelKind == CellKind::None ? gintSelectedLine : RowOf({gintSelKind, gintSelSlot});
     if (row >= 0) ShowRow(row);
+}
+
+void EditorWindow::ShowFocusedControl(QWidget* control) {
+    // Sideways as far as the control needs, up and down by whole rows only.
+    QScrollBar* offset = scroller_->verticalScrollBar();
+    const int rowsAt = offset->value();
+    scroller_->ensureWidgetVisible(control);
+    offset->setValue(rowsAt);
+    const int middle = control->mapTo(ladderArea_, control->rect().center()).y();
+    ShowRow(std::clamp((middle - kHeaderHeight) / kGridHeight, 0, kVisibleRows - 1));
 }
 
 bool EditorWindow::PageByRowsInSight(NavigationKey key, bool control) {
