@@ -169,6 +169,19 @@ TEST_F(EditorWindowTest, LineCommentsTakeOnlyTheirCharactersTypedOrPasted) {
     EXPECT_TRUE(gblnProgramModified) << "a deleted character is a change too";
 }
 
+TEST_F(EditorWindowTest, TabInALineCommentGoesOnToTheNextControlAndTypesNothing) {
+    editor.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    auto* box = editor.findChild<QPlainTextEdit*>("Text1(2)");
+    box->setFocus();
+    QTest::keyClicks(box, "Pump");
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), editor.findChild<QWidget*>("Text1(3)"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    EXPECT_EQ(gstrLineComments[2], "Pump");
+}
+
 TEST_F(EditorWindowTest, ADroppedFileOpensOnlyWithItsExactExtension) {
     QStringList opened;
     QObject::connect(&editor, &EditorWindow::ProgramFileDropped, [&](const QString& path) { opened << path; });

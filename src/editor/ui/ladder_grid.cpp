@@ -69,6 +69,8 @@ LadderGrid::LadderGrid(QWidget* parent) : QWidget(parent), style_(DefaultCellSty
         box->setLineWidth(1);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         box->setContextMenuPolicy(Qt::NoContextMenu);
+        // A line comment takes no tab character: Tab and Shift+Tab go on to the next control and back.
+        box->setTabChangesFocus(true);
         connect(box, &QPlainTextEdit::textChanged, this, [this, row] { StoreLineComment(row); });
         comments_[row] = box;
     }
