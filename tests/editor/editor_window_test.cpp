@@ -537,6 +537,20 @@ TEST_F(LowWindowTest, EveryKeyLeavesTheSelectedCellInSightAndPagingShowsEveryLin
     EXPECT_EQ(gintEditorCursor[0], selected);
 }
 
+// The wheel moves the lines a notch at a time also past the selected cell, which then leaves the view.
+TEST_F(LowWindowTest, TheWheelMovesTheLinesPastTheSelectedCell) {
+    ResizeTo(380);
+    ScrollTo(5);
+    editor.ContactClick(3 * (LinesInSight().back() - gintTopLine), Qt::LeftButton);
+    for (int notch = 0; notch < 3; ++notch) {
+        const int first = LinesInSight().front();
+        QWheelEvent up(QPointF(5, 5), QPointF(5, 5), {}, QPoint(0, 120), Qt::NoButton, {}, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(editor.findChild<QAbstractScrollArea*>("HScroll1")->viewport(), &up);
+        EXPECT_EQ(LinesInSight().front(), first - 1) << "notch " << notch;
+    }
+    EXPECT_FALSE(SelectionInSight());
+}
+
 // Shift+Tab from the control after the ladder walks up the line numbers, each of which comes into sight by whole rows.
 TEST_F(LowWindowTest, TheLineNumbersThatShiftTabReachesComeIntoSightByWholeRows) {
     editor.activateWindow();

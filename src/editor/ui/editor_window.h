@@ -102,6 +102,7 @@ private:
     class FooterPanel* Footer();
     class FooterPanel* footer_ = nullptr;
     bool ignoreClick_ = false;
+    bool wheeling_ = false;
     bool firstActivation_ = true;
     bool shownOnce_ = false;
     Timer scrollTimer_;

@@ -1,6 +1,7 @@
 // The ladder on a window lower than its ten rows: the view moves up and down by whole rows, the column headers going
-// out of sight with the first row, so that no row is ever shown cut. The selection, the wheel, the page keys and Tab
-// all move it so; where the ten rows fit, the view never moves up or down.
+// out of sight with the first row, so that a row stands cut only at the foot of the ladder, where line 250 ends the
+// view. The selection, the wheel, the page keys and Tab all move it so; where the ten rows fit, it never moves.
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -32,6 +33,8 @@ bool EditorWindow::ScrollByWheel(const QWheelEvent& event) {
     if (pastTheEnd) {
         ShowRowsFrom(HiddenRowsAbove() + rows);
     } else {
+        // The wheel moves the lines past the selected cell, which the view does not follow.
+        const QScopedValueRollback wheeling(wheeling_, true);
         ScrollTo(gintTopLine + rows);
     }
     return true;
@@ -68,7 +71,7 @@ void EditorWindow::ShowRow(int row) {
 
 void EditorWindow::ShowSelectedRow() {
     // A selection that is not shown, as between its old cell and its new one, moves nothing.
-    if (gintSelectedLine < 0 && (!gblnSelectionShown || !SlotOfCell(gintEditorCursor[0]))) return;
+    if (wheeling_ || (gintSelectedLine < 0 && (!gblnSelectionShown || !SlotOfCell(gintEditorCursor[0])))) return;
     const int row = gintSelKind == CellKind::None ? gintSelectedLine : RowOf({gintSelKind, gintSelSlot});
     if (row >= 0) ShowRow(row);
 }
