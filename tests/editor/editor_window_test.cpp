@@ -14,6 +14,8 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <ranges>
 
 #include "core/error_list.h"
@@ -537,18 +539,28 @@ TEST_F(LowWindowTest, EveryKeyLeavesTheSelectedCellInSightAndPagingShowsEveryLin
     EXPECT_EQ(gintEditorCursor[0], selected);
 }
 
-// The wheel moves the lines a notch at a time also past the selected cell, which then leaves the view.
-TEST_F(LowWindowTest, TheWheelMovesTheLinesPastTheSelectedCell) {
+// The wheel and the lines' scroll bar move the lines a step at a time also past the selected cell, which then leaves
+// the view.
+TEST_F(LowWindowTest, TheWheelAndTheScrollBarMoveTheLinesPastTheSelectedCell) {
     ResizeTo(380);
-    ScrollTo(5);
-    editor.ContactClick(3 * (LinesInSight().back() - gintTopLine), Qt::LeftButton);
-    for (int notch = 0; notch < 3; ++notch) {
-        const int first = LinesInSight().front();
-        QWheelEvent up(QPointF(5, 5), QPointF(5, 5), {}, QPoint(0, 120), Qt::NoButton, {}, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(editor.findChild<QAbstractScrollArea*>("HScroll1")->viewport(), &up);
-        EXPECT_EQ(LinesInSight().front(), first - 1) << "notch " << notch;
+    const std::array<std::function<void()>, 2> steps{
+        [&] {
+            QWheelEvent up(QPointF(5, 5), QPointF(5, 5), {}, QPoint(0, 120), Qt::NoButton, {}, Qt::NoScrollPhase,
+                           false);
+            QApplication::sendEvent(editor.findChild<QAbstractScrollArea*>("HScroll1")->viewport(), &up);
+        },
+        [&] { editor.findChild<QScrollBar*>("VScroll1")->triggerAction(QAbstractSlider::SliderSingleStepSub); },
+    };
+    for (const auto& stepUp : steps) {
+        ScrollTo(5);
+        editor.ContactClick(3 * (LinesInSight().back() - gintTopLine), Qt::LeftButton);
+        for (int step = 0; step < 3; ++step) {
+            const int first = LinesInSight().front();
+            stepUp();
+            EXPECT_EQ(LinesInSight().front(), first - 1) << "step " << step;
+        }
+        EXPECT_FALSE(SelectionInSight());
     }
-    EXPECT_FALSE(SelectionInSight());
 }
 
 // Shift+Tab from the control after the ladder walks up the line numbers, each of which comes into sight by whole rows.

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
@@ -95,7 +96,8 @@ EditorWindow::EditorWindow(QWidget* parent)
     lines_->setRange(0, kLastTopLine);
     lines_->setSingleStep(1);
     lines_->setPageStep(4);
-    connect(lines_, &QScrollBar::valueChanged, this, [](int value) {
+    connect(lines_, &QScrollBar::valueChanged, this, [this](int value) {
+        const QScopedValueRollback moving(movingLines_, true);
         if (value != gintTopLine) ScrollTo(value);
     });
     lines_->installEventFilter(this);

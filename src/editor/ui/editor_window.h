@@ -102,7 +102,8 @@ private:
     class FooterPanel* Footer();
     class FooterPanel* footer_ = nullptr;
     bool ignoreClick_ = false;
-    bool wheeling_ = false;
+    // True while the wheel or the lines' scroll bar moves the lines, which go past the selected cell.
+    bool movingLines_ = false;
     bool firstActivation_ = true;
     bool shownOnce_ = false;
     Timer scrollTimer_;

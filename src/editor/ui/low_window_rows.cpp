@@ -33,8 +33,7 @@ bool EditorWindow::ScrollByWheel(const QWheelEvent& event) {
     if (pastTheEnd) {
         ShowRowsFrom(HiddenRowsAbove() + rows);
     } else {
-        // The wheel moves the lines past the selected cell, which the view does not follow.
-        const QScopedValueRollback wheeling(wheeling_, true);
+        const QScopedValueRollback moving(movingLines_, true);
         ScrollTo(gintTopLine + rows);
     }
     return true;
@@ -71,7 +70,7 @@ void EditorWindow::ShowRow(int row) {
 
 void EditorWindow::ShowSelectedRow() {
     // A selection that is not shown, as between its old cell and its new one, moves nothing.
-    if (wheeling_ || (gintSelectedLine < 0 && (!gblnSelectionShown || !SlotOfCell(gintEditorCursor[0])))) return;
+    if (movingLines_ || (gintSelectedLine < 0 && (!gblnSelectionShown || !SlotOfCell(gintEditorCursor[0])))) return;
     const int row = gintSelKind == CellKind::None ? gintSelectedLine : RowOf({gintSelKind, gintSelSlot});
     if (row >= 0) ShowRow(row);
 }
