@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
 #include <QDockWidget>
@@ -12,10 +13,13 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+
+#include <tuple>
 
 #include "app/help_key.h"
 #include "app/status_panels.h"
@@ -272,6 +276,32 @@ TEST_F(MainWindowTest, TheKeysReachTheLadderAtStartAndAfterNewAndOpen) {
     EXPECT_EQ(gintLadderCells[0], 'I');
     press(Qt::Key_Delete);
     EXPECT_EQ(gintLadderCells[0], kEmptyCell) << "after Open";
+}
+
+// Tab and Shift+Tab go between the cells and the window's other controls, and the view stays where it was.
+TEST_F(MainWindowTest, TabAndShiftTabLeaveTheCellsAndTheViewStays) {
+    window.resize(1024, 768);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* cells = window.findChild<QWidget*>("picHScroll");
+    auto* ladder = window.findChild<QWidget*>("Picture4");
+    auto* area = window.findChild<QAbstractScrollArea*>("HScroll1");
+    ASSERT_EQ(QApplication::focusWidget(), cells);
+    ASSERT_GT(area->horizontalScrollBar()->maximum(), 0) << "the ladder is wider than its view";
+    const auto view = [&] {
+        return std::tuple(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value(), gintTopLine);
+    };
+    const auto shown = view();
+
+    QTest::keyClick(cells, Qt::Key_Backtab, Qt::ShiftModifier);
+    QWidget* before = QApplication::focusWidget();
+    ASSERT_NE(before, nullptr);
+    EXPECT_FALSE(ladder->isAncestorOf(before)) << "Shift+Tab is now in " << before->objectName().toStdString();
+    EXPECT_EQ(view(), shown) << "the line numbers and Contact-1 stay in view";
+
+    QTest::keyClick(before, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), cells) << "Tab goes back to the cells";
+    EXPECT_EQ(view(), shown);
 }
 
 // Collapsed by its arrow, the toolbox keeps only its bar of categories and the ladder gets the room back.

@@ -13,6 +13,9 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
+#include <array>
+#include <functional>
 #include <ranges>
 
 #include "core/error_list.h"
@@ -166,6 +169,19 @@ TEST_F(EditorWindowTest, LineCommentsTakeOnlyTheirCharactersTypedOrPasted) {
     QTest::keyClick(box, Qt::Key_Backspace);
     EXPECT_EQ(gstrLineComments[2], "Pump on  off.");
     EXPECT_TRUE(gblnProgramModified) << "a deleted character is a change too";
+}
+
+TEST_F(EditorWindowTest, TabInALineCommentGoesOnToTheNextControlAndTypesNothing) {
+    editor.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    auto* box = editor.findChild<QPlainTextEdit*>("Text1(2)");
+    box->setFocus();
+    QTest::keyClicks(box, "Pump");
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), editor.findChild<QWidget*>("Text1(3)"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    EXPECT_EQ(gstrLineComments[2], "Pump");
 }
 
 TEST_F(EditorWindowTest, ADroppedFileOpensOnlyWithItsExactExtension) {
@@ -419,3 +435,149 @@ TEST_F(EditorWindowTest, OnALowWindowTheLadderMovesByWholeRowsUnderOneScrollBar)
     wheel(-1);
     EXPECT_EQ(gintTopLine, kLastTopLine - 1);
 }
+
+#include <set>
+
+namespace {
+
+// The ladder on a window too low for its ten rows, as the electrician sees it: the lines wholly in sight, and whether
+// the column headers and the selected cell are among them.
+class LowWindowTest : public EditorWindowTest {
+protected:
+    void ResizeTo(int height) {
+        editor.resize(editor.width(), height);
+        QApplication::processEvents();
+    }
+    QScrollBar* RowOffset() const { return editor.findChild<QAbstractScrollArea*>("HScroll1")->verticalScrollBar(); }
+    QRect View() const {
+        const QWidget* viewport = editor.findChild<QAbstractScrollArea*>("HScroll1")->viewport();
+        return {editor.Grid()->mapFrom(viewport, QPoint()), viewport->size()};
+    }
+    bool RowInSight(int row) const {
+        const QRect cell = editor.Grid()->CellRect({CellKind::Contact, 3 * row});
+        return cell.top() + 1 >= View().top() && cell.bottom() <= View().bottom();  // rows share their border line
+    }
+    std::vector<int> LinesInSight() const {
+        std::vector<int> lines;
+        for (int row = 0; row < kVisibleRows; ++row) {
+            if (RowInSight(row)) lines.push_back(gintTopLine + row);
+        }
+        return lines;
+    }
+    bool HeaderInSight() const { return View().top() == 0; }
+    // At the headers, or at a row whose top border line, shared with the row above, is just out of sight.
+    bool BeginsAtARow() const {
+        return HeaderInSight() || std::ranges::any_of(std::views::iota(0, kVisibleRows), [&](int row) {
+                   return View().top() == editor.Grid()->CellRect({CellKind::Contact, 3 * row}).top() + 1;
+               });
+    }
+    bool SelectionInSight() const {
+        const auto cell = SlotOfCell(gintEditorCursor[0]);
+        return cell && IsHighlighted(*cell) && RowInSight(RowOf(*cell));
+    }
+};
+
+// Clicked on the lowest line in sight and walked on with the keys, the selected cell stays in sight; Ctrl+Home shows
+// the headers and line 1, Ctrl+End line 250, and paging shows every line in turn, the selection going along.
+TEST_F(LowWindowTest, EveryKeyLeavesTheSelectedCellInSightAndPagingShowsEveryLine) {
+    const int tenRows = editor.height();
+    for (const int height : {300, 380}) {
+        SCOPED_TRACE(height);
+        ResizeTo(height);
+        ScrollTo(0);
+        editor.ContactClick(0, Qt::LeftButton);
+        ASSERT_TRUE(HeaderInSight());
+        const int lowest = LinesInSight().back();
+        ASSERT_LE(lowest, 6) << "the window shows at most seven of the ten rows";
+        editor.ContactClick(3 * lowest, Qt::LeftButton);
+        for (int down = 0; down < 3; ++down) {
+            Key(Qt::Key_Down);
+            EXPECT_TRUE(SelectionInSight());
+        }
+        Key(Qt::Key_Home, Qt::ControlModifier);
+        EXPECT_TRUE(HeaderInSight());
+        EXPECT_EQ(LinesInSight().front(), 0);
+        EXPECT_TRUE(SelectionInSight());
+
+        for (const Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageUp}) {
+            std::set<int> shown;
+            for (int page = 0; page < kLineCount; ++page) {
+                const auto lines = LinesInSight();
+                shown.insert(lines.begin(), lines.end());
+                const auto view = std::pair(gintTopLine, View().top());
+                Key(key);
+                EXPECT_TRUE(SelectionInSight()) << "page " << page;
+                EXPECT_TRUE(gintTopLine == kLastTopLine || BeginsAtARow()) << "page " << page;
+                if (std::pair(gintTopLine, View().top()) == view) break;
+            }
+            EXPECT_EQ(shown.size(), std::size_t(kLineCount)) << "paging passes no line over";
+        }
+        EXPECT_TRUE(HeaderInSight()) << "Page Up ends at the headers";
+
+        Key(Qt::Key_End, Qt::ControlModifier);
+        EXPECT_EQ(LinesInSight().back(), kLineCount - 1);
+        EXPECT_TRUE(SelectionInSight());
+        for (int down = 0; down < kVisibleRows; ++down) Key(Qt::Key_Down);
+        ASSERT_EQ(gintEditorCursor[0] / kCellsPerLine, kLineCount - 1) << "walked to line 250";
+        Key(Qt::Key_Home, Qt::ControlModifier);
+        EXPECT_TRUE(HeaderInSight());
+        EXPECT_EQ(LinesInSight().front(), 0);
+        EXPECT_TRUE(SelectionInSight());
+    }
+
+    // Where the ten rows fit, the page keys move the view alone, by ten lines.
+    ResizeTo(tenRows);
+    ASSERT_EQ(RowOffset()->maximum(), 0);
+    editor.ContactClick(4, Qt::LeftButton);
+    const int selected = gintEditorCursor[0];
+    Key(Qt::Key_PageDown);
+    EXPECT_EQ(gintTopLine, 10);
+    Key(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(gintTopLine, kLastTopLine);
+    Key(Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(gintTopLine, 0);
+    EXPECT_EQ(gintEditorCursor[0], selected);
+}
+
+// The wheel and the lines' scroll bar move the lines a step at a time also past the selected cell, which then leaves
+// the view.
+TEST_F(LowWindowTest, TheWheelAndTheScrollBarMoveTheLinesPastTheSelectedCell) {
+    ResizeTo(380);
+    const std::array<std::function<void()>, 2> steps{
+        [&] {
+            QWheelEvent up(QPointF(5, 5), QPointF(5, 5), {}, QPoint(0, 120), Qt::NoButton, {}, Qt::NoScrollPhase,
+                           false);
+            QApplication::sendEvent(editor.findChild<QAbstractScrollArea*>("HScroll1")->viewport(), &up);
+        },
+        [&] { editor.findChild<QScrollBar*>("VScroll1")->triggerAction(QAbstractSlider::SliderSingleStepSub); },
+    };
+    for (const auto& stepUp : steps) {
+        ScrollTo(5);
+        editor.ContactClick(3 * (LinesInSight().back() - gintTopLine), Qt::LeftButton);
+        for (int step = 0; step < 3; ++step) {
+            const int first = LinesInSight().front();
+            stepUp();
+            EXPECT_EQ(LinesInSight().front(), first - 1) << "step " << step;
+        }
+        EXPECT_FALSE(SelectionInSight());
+    }
+}
+
+// Shift+Tab from the control after the ladder walks up the line numbers, each of which comes into sight by whole rows.
+TEST_F(LowWindowTest, TheLineNumbersThatShiftTabReachesComeIntoSightByWholeRows) {
+    editor.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    ResizeTo(300);
+    ScrollTo(0);
+    editor.ContactClick(0, Qt::LeftButton);
+    editor.findChild<QWidget*>("Command2(9)")->setFocus(Qt::BacktabFocusReason);
+    for (int row = kVisibleRows - 1; row >= 0; --row) {
+        SCOPED_TRACE(row);
+        ASSERT_EQ(QApplication::focusWidget(), editor.findChild<QWidget*>(QString("Command2(%1)").arg(row)));
+        EXPECT_TRUE(RowInSight(row));
+        EXPECT_TRUE(BeginsAtARow() || RowOffset()->value() == RowOffset()->maximum()) << View().top();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    }
+}
+
+}  // namespace

@@ -88,15 +88,18 @@ void EditorWindow::OnKey(QKeyEvent* event) {
     if (InFooterMode()) return;
     const bool control = event->modifiers() & Qt::ControlModifier;
     const bool shiftOnly = event->modifiers() == Qt::ShiftModifier;
+    const auto navigate = [&](NavigationKey key) {
+        if (!PageByRowsInSight(key, control)) NavigateByKey(key, control);
+    };
     switch (event->key()) {
-        case Qt::Key_Left: NavigateByKey(NavigationKey::Left, control); break;
-        case Qt::Key_Right: NavigateByKey(NavigationKey::Right, control); break;
-        case Qt::Key_Up: NavigateByKey(NavigationKey::Up, control); break;
-        case Qt::Key_Down: NavigateByKey(NavigationKey::Down, control); break;
-        case Qt::Key_PageUp: NavigateByKey(NavigationKey::PageUp, control); break;
-        case Qt::Key_PageDown: NavigateByKey(NavigationKey::PageDown, control); break;
-        case Qt::Key_Home: NavigateByKey(NavigationKey::Home, control); break;
-        case Qt::Key_End: NavigateByKey(NavigationKey::End, control); break;
+        case Qt::Key_Left: navigate(NavigationKey::Left); break;
+        case Qt::Key_Right: navigate(NavigationKey::Right); break;
+        case Qt::Key_Up: navigate(NavigationKey::Up); break;
+        case Qt::Key_Down: navigate(NavigationKey::Down); break;
+        case Qt::Key_PageUp: navigate(NavigationKey::PageUp); break;
+        case Qt::Key_PageDown: navigate(NavigationKey::PageDown); break;
+        case Qt::Key_Home: navigate(NavigationKey::Home); break;
+        case Qt::Key_End: navigate(NavigationKey::End); break;
         case Qt::Key_Delete:
             if (gintSelKind == CellKind::Connection) {
                 ClearConnection();

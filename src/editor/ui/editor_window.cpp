@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
@@ -41,7 +42,6 @@ constexpr Duration kClickSuppression = 400ms;
 constexpr Duration kReopenDelay = 750ms;
 constexpr QSize kLadderArea{903, 505};  // the line-number bar and the cells
 constexpr int kLineBarWidth = 33;
-constexpr int kHeaderHeight = 19;
 
 const QString kStartupSection = QStringLiteral("Startup");
 const QString kViewModeName = QStringLiteral("ViewMode");
@@ -49,6 +49,13 @@ const QString kViewModeName = QStringLiteral("ViewMode");
 bool IsProgramFileName(const QString& path) {
     return path.endsWith(".k47") || path.endsWith(".m47");
 }
+
+// The scroll area around the ladder. Tab moves nothing in it: the editor shows the control that Tab brings into
+// focus by whole rows, and neither the cells, larger than the view, nor leaving the ladder moves the view.
+class LadderScroller final : public QScrollArea {
+protected:
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+};
 
 }  // namespace
 
@@ -76,7 +83,7 @@ EditorWindow::EditorWindow(QWidget* parent)
     grid_->move(kLineBarWidth - 3, 0);
     BuildLineBar(ladderArea_);
 
-    scroller_ = new QScrollArea;
+    scroller_ = new LadderScroller;
     scroller_->setObjectName("HScroll1");
     scroller_->setWidget(ladderArea_);
     scroller_->setFrameShape(QFrame::NoFrame);
@@ -89,14 +96,21 @@ EditorWindow::EditorWindow(QWidget* parent)
     lines_->setRange(0, kLastTopLine);
     lines_->setSingleStep(1);
     lines_->setPageStep(4);
-    connect(lines_, &QScrollBar::valueChanged, this, [](int value) {
+    connect(lines_, &QScrollBar::valueChanged, this, [this](int value) {
+        const QScopedValueRollback moving(movingLines_, true);
         if (value != gintTopLine) ScrollTo(value);
     });
     lines_->installEventFilter(this);
     // A click on the line numbers, the frame around the cells or this scroll bar gives the keyboard to the frame or the
     // scroll bar, and eventFilter passes it on to the cells: the ladder's keys then act as after a click on a cell.
+    // Neither is a stop of Tab and Shift+Tab, which go from the control before the ladder to the cells and back out.
     lines_->setFocusPolicy(Qt::ClickFocus);
+    scroller_->setFocusPolicy(Qt::ClickFocus);
     scroller_->installEventFilter(this);
+    // The line comments and the line numbers that Tab reaches are watched to bring them into view.
+    for (QWidget* control : ladderArea_->findChildren<QWidget*>()) {
+        if (control != grid_ && control->focusPolicy() & Qt::TabFocus) control->installEventFilter(this);
+    }
 
     // The ladder keeps its drawn size at the top left; a wider or higher window shows white beside and below it.
     scroller_->setMaximumWidth(kLadderArea.width() + scroller_->verticalScrollBar()->sizeHint().width());
@@ -267,55 +281,6 @@ void EditorWindow::wheelEvent(QWheelEvent* event) {
     if (ScrollByWheel(*event)) event->accept();
 }
 
-bool EditorWindow::ScrollByWheel(const QWheelEvent& event) {
-    if (event.angleDelta().y() == 0) return false;
-    // Where the ladder is lower than its ten rows, the rows it hides are reached past the first and the last line.
-    const int rows = event.angleDelta().y() < 0 ? 1 : -1;
-    const bool pastTheEnd = rows > 0 ? gintTopLine >= kLastTopLine : HiddenRowsAbove() > 0;
-    if (pastTheEnd) {
-        ShowRowsFrom(HiddenRowsAbove() + rows);
-    } else {
-        ScrollTo(gintTopLine + rows);
-    }
-    return true;
-}
-
-namespace {
-
-// How far the ladder stands scrolled up when its row `first` is the top one shown: the column headers go out of view
-// with the first row, so that a row is never shown cut at the top.
-int OffsetOfFirstRow(int first) {
-    return first == 0 ? 0 : kHeaderHeight + kGridHeight * first;
-}
-
-}  // namespace
-
-int EditorWindow::HiddenRowsAbove() const {
-    const QScrollBar* offset = scroller_->verticalScrollBar();
-    int first = 0;
-    while (first < kVisibleRows && OffsetOfFirstRow(first + 1) <= offset->value()) ++first;
-    // At the foot of the ladder the view may stand short of a whole row.
-    if (offset->value() > OffsetOfFirstRow(first)) ++first;
-    return first;
-}
-
-void EditorWindow::ShowRowsFrom(int row) {
-    QScrollBar* offset = scroller_->verticalScrollBar();
-    offset->setValue(std::min(OffsetOfFirstRow(std::clamp(row, 0, kVisibleRows - 1)), offset->maximum()));
-}
-
-void EditorWindow::ShowSelectedRow() {
-    const int row = gintSelKind == CellKind::None ? gintSelectedLine : RowOf({gintSelKind, gintSelSlot});
-    if (row < 0 || (!SlotOfCell(gintEditorCursor[0]) && gintSelectedLine < 0)) return;
-    // The row moves into view by as few rows as it takes.
-    const int viewHeight = scroller_->viewport()->height();
-    const int rowFoot = kHeaderHeight + kGridHeight * (row + 1);
-    int first = HiddenRowsAbove();
-    if (first > row) first = row;
-    while (first < row && rowFoot - OffsetOfFirstRow(first) > viewHeight) ++first;
-    ShowRowsFrom(first);
-}
-
 bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
     // The scroll bars would move by several lines, or by pixels, a notch: over the ladder and its scroll bar alike
     // the wheel moves one line.
@@ -327,13 +292,14 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
         grid_->setFocus(static_cast<QFocusEvent*>(event)->reason());
         return false;
     }
-    // Watched while the ladder waits after an Open: a click or Tab elsewhere keeps the keyboard where the user put it.
     if (event->type() == QEvent::FocusIn) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-            reason == Qt::ShortcutFocusReason) {
-            focusMovedByUser_ = true;
-        }
+        const bool tab = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+        // A line comment or a line number that Tab reaches comes into view.
+        auto* control = qobject_cast<QWidget*>(watched);
+        if (tab && control != grid_ && ladderArea_->isAncestorOf(control)) ShowFocusedControl(control);
+        // While the ladder waits after an Open, a click or Tab elsewhere keeps the keyboard where the user put it.
+        if (tab || reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason) focusMovedByUser_ = true;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 
+#include "editor/key_navigation.h"
 #include "editor/ui/ladder_grid.h"
 #include "platform/clock.h"
 
@@ -72,11 +73,18 @@ private:
     void BuildLineBar(QWidget* area);
     // One line up or down for a turn of the wheel, whatever its size; false for a sideways turn.
     bool ScrollByWheel(const QWheelEvent& event);
-    // Where the ladder is lower than its ten rows: how many rows are out of view above, the first row to show, and
-    // the rows moved so that the selected cell or line is wholly in view.
+    // Where the ladder is lower than its ten rows: how many rows are out of view above, the last row wholly in view,
+    // the first row to show, and the rows moved so that a row, the selected cell or line, or a control that Tab
+    // brought into focus is wholly in view.
     int HiddenRowsAbove() const;
+    int LastRowInSight() const;
     void ShowRowsFrom(int row);
+    void ShowRow(int row);
     void ShowSelectedRow();
+    void ShowFocusedControl(QWidget* control);
+    // There the page keys move by the rows in sight, Ctrl+Home and Ctrl+End to the headers and to the last line, and
+    // the selection goes with the view; false where the ten rows fit, or for another key.
+    bool PageByRowsInSight(NavigationKey key, bool control);
     void ShowView();
     void OnCellPressed(const CellHit& hit, Qt::MouseButton button);
     void OnCellReleased(const CellHit& hit, Qt::MouseButton button);
@@ -94,6 +102,8 @@ private:
     class FooterPanel* Footer();
     class FooterPanel* footer_ = nullptr;
     bool ignoreClick_ = false;
+    // True while the wheel or the lines' scroll bar moves the lines, which go past the selected cell.
+    bool movingLines_ = false;
     bool firstActivation_ = true;
     bool shownOnce_ = false;
     Timer scrollTimer_;

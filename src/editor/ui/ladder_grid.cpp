@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr int kHeaderHeight = 19;
 constexpr int kFirstRowTop = 18;  // the rows overlap the headers by a pixel
 constexpr int kCoilLeft = 6 * kGridWidth;
 constexpr int kCommentLeft = 7 * kGridWidth;
@@ -70,6 +69,8 @@ LadderGrid::LadderGrid(QWidget* parent) : QWidget(parent), style_(DefaultCellSty
         box->setLineWidth(1);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         box->setContextMenuPolicy(Qt::NoContextMenu);
+        // A line comment takes no tab character: Tab and Shift+Tab go on to the next control and back.
+        box->setTabChangesFocus(true);
         connect(box, &QPlainTextEdit::textChanged, this, [this, row] { StoreLineComment(row); });
         comments_[row] = box;
     }

@@ -14,6 +14,9 @@
 class QLabel;
 class QPlainTextEdit;
 
+// The column headers above the ten rows, which the first row overlaps by a pixel.
+inline constexpr int kHeaderHeight = 19;
+
 // Where in a cell the pointer is: on the element label, on the comment strip, or elsewhere.
 enum class CellZone { Label, Comment, Body };
 
