@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QTest>
-#include <QWheelEvent>
 
 #include "core/checker.h"
 #include "core/device_image.h"
@@ -22,6 +21,7 @@
 #include "shell/texts.h"
 #include "simulator_fixture.h"
 #include "support/qt_print.h"
+#include "support/wheel_turn.h"
 
 namespace {
 
@@ -361,26 +361,15 @@ TEST_F(SimulatorWindow, TheWheelOverThePanelScrollsItOnANarrowScreen) {
     const auto inView = [this](const QWidget* widget) {
         return window->rect().contains(QRect(widget->mapTo(window, QPoint()), widget->size()));
     };
-    // As the application hands a turn on: to the widget under the pointer, then up its parents until one takes it.
-    const auto turn = [this](const QWidget* over, QPoint angle) {
-        const QPoint at = over->mapTo(window, over->rect().center());
-        for (QWidget* widget = window->childAt(at); widget; widget = widget->parentWidget()) {
-            const QPointF local = widget->mapFrom(window, at);
-            QWheelEvent wheel(local, widget->mapToGlobal(local), QPoint(), angle, Qt::NoButton, Qt::NoModifier,
-                              Qt::NoScrollPhase, false);
-            QCoreApplication::sendEvent(widget, &wheel);
-            if (wheel.isAccepted() || widget == window) return;
-        }
-    };
     EXPECT_FALSE(inView(lamp)) << "the AC model's lamps lie below the screen at first";
 
-    turn(Find<QWidget>("picCorvo"), {0, -120});  // one notch towards the user, over the device
+    TurnWheelOver(Find<QWidget>("picCorvo"), {0, -120});  // one notch towards the user, over the device
     EXPECT_EQ(board->y(), -3240 / 15);
     EXPECT_TRUE(inView(lamp));
     EXPECT_EQ(Find<QScrollBar>("vsbDeviceSimulation")->value(), 2) << "the bar shows where the panel stands";
-    turn(board, {0, 120});  // back, over the board's wiring
+    TurnWheelOver(board, {0, 120});  // back, over the board's wiring
     EXPECT_EQ(board->y(), 0);
-    turn(Find<QWidget>("chkInputBase(0)"), {-120, 0});  // sideways, over a switch
+    TurnWheelOver(Find<QWidget>("chkInputBase(0)"), {-120, 0});  // sideways, over a switch
     EXPECT_EQ(board->x(), -3240 / 15);
     EXPECT_EQ(board->y(), 0);
     EXPECT_FALSE(Find<QAbstractButton>("chkInputBase(0)")->isChecked());

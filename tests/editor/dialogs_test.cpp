@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -22,6 +23,7 @@
 #include "shell/texts.h"
 #include "shell/ui/commands.h"
 #include "support/qt_print.h"
+#include "support/wheel_turn.h"
 
 namespace {
 
@@ -449,6 +451,50 @@ TEST_F(DialogTest, TheToolboxRowsGiveTheirElement) {
     toolbox.ShowModelInfo();
     EXPECT_FALSE(toolbox.CategoryAction(ToolCategory::AnalogFunctions)->isEnabled());
     gintPlcModel = kDcModel;
+}
+
+// Over the list of the auxiliary relays the wheel turns their pages as the page bar does, a notch a page and no
+// further than the last; the comment being typed stays with its relay. Where there are no pages it changes nothing.
+TEST_F(DialogTest, TheWheelOverTheToolboxListTurnsThePagesOfTheRelays) {
+    CommentOf(ElementKind::M, 19) = "Fan";  // M-20, the fourth row of the second page
+    ToolboxWindow toolbox;
+    toolbox.OpenToolBar();
+    toolbox.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&toolbox));
+    toolbox.CategoryAction(ToolCategory::AuxiliaryRelays)->trigger();
+    const auto widget = [&toolbox](const char* name) { return toolbox.findChild<QWidget*>(name); };
+    auto* pages = toolbox.findChild<QScrollBar*>("VScroll1");
+    auto* box = toolbox.findChild<QLineEdit*>("Text1(3)");
+    box->setFocus();
+    QTest::keyClicks(box, "Pump");
+
+    TurnWheelOver(box, {0, -120});  // one notch towards the user
+    EXPECT_EQ(pages->value(), 1);
+    EXPECT_EQ(toolbox.findChild<QLabel*>("lblElement(0)")->text(), "M-17");
+    EXPECT_EQ(box->text(), "Fan");
+    EXPECT_EQ(CommentOf(ElementKind::M, 3), "Pump");
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), widget("Text1(4)"));
+    QTest::keyClicks(QApplication::focusWidget(), "Lamp");
+    EXPECT_EQ(CommentOf(ElementKind::M, 20), "Lamp") << "typed into M-21";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), box);
+
+    TurnWheelOver(widget("lblElement(5)"), {0, -120});
+    TurnWheelOver(widget("Picture2(9)"), {0, -120});
+    TurnWheelOver(widget("Text1(15)"), {0, -120});
+    EXPECT_EQ(pages->value(), 3) << "the last page";
+    TurnWheelOver(widget("Text1(0)"), {-120, 0});
+    EXPECT_EQ(pages->value(), 3) << "a sideways turn";
+    for (int notch = 0; notch < 3; ++notch) TurnWheelOver(widget("CheckMark(2)"), {0, 120});
+    EXPECT_EQ(pages->value(), 0);
+    EXPECT_EQ(box->text(), "Pump");
+
+    toolbox.CategoryAction(ToolCategory::Timers)->trigger();
+    ChooseToolRow(2);
+    TurnWheelOver(widget("Text1(0)"), {0, -120});
+    EXPECT_EQ(gintRelayPage, 0);
+    EXPECT_EQ(gintSelTool, 2) << "T-3 stays chosen";
 }
 
 TEST_F(DialogTest, FindSelectsTheNextHitAndNamesItsButton) {

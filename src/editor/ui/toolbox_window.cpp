@@ -9,6 +9,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include "core/ladder_program.h"
 #include "core/program_events.h"
@@ -137,8 +138,8 @@ void ToolboxWindow::BuildModules(QVBoxLayout* panel) {
 }
 
 void ToolboxWindow::BuildList(QVBoxLayout* panel) {
-    auto* list = Named<QWidget>("Picture8");
-    auto* grid = new QGridLayout(list);
+    list_ = Named<QWidget>("Picture8");
+    auto* grid = new QGridLayout(list_);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setVerticalSpacing(1);
     auto* heading = Captioned<QLabel>(Text::Comments);
@@ -196,7 +197,9 @@ void ToolboxWindow::BuildList(QVBoxLayout* panel) {
         Refresh();
     });
     grid->addWidget(pages_, 1, 3, kToolRows, 1);
-    panel->addWidget(list);
+    // The wheel over the rows, their labels and comment boxes turns the pages, as the list's own scroll bar would.
+    list_->installEventFilter(this);
+    panel->addWidget(list_);
 }
 
 QAction* ToolboxWindow::CategoryAction(ToolCategory category) const {
@@ -271,6 +274,7 @@ bool ToolboxWindow::DetailsShown() const {
 }
 
 bool ToolboxWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Wheel && watched == list_) return TurnPagesByWheel(*static_cast<QWheelEvent*>(event));
     if (event->type() == QEvent::MouseButtonPress) {
         for (int row = 0; row < kToolRows; ++row) {
             if ((watched == rows_[row] || watched == labels_[row]) && labels_[row]->isVisible()) {
@@ -281,6 +285,16 @@ bool ToolboxWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// The page bar moves a page a notch and stops at the first and the last page. It gets a turn of its own, sent to it
+// alone: a turn it leaves, past its end or sideways, goes on up from the list as any other turn does.
+bool ToolboxWindow::TurnPagesByWheel(const QWheelEvent& event) {
+    if (!pages_->isVisibleTo(this)) return false;
+    QWheelEvent turn(pages_->mapFrom(list_, event.position()), event.globalPosition(), event.pixelDelta(),
+                     event.angleDelta(), event.buttons(), event.modifiers(), event.phase(), event.inverted());
+    QCoreApplication::sendEvent(pages_, &turn);
+    return turn.isAccepted();
 }
 
 void ToolboxWindow::showEvent(QShowEvent* event) {

@@ -14,6 +14,7 @@ class QLineEdit;
 class QScrollBar;
 class QToolBar;
 class QToolButton;
+class QWheelEvent;
 
 class ToolboxWindow : public QWidget {
     Q_OBJECT
@@ -43,6 +44,7 @@ private:
     void ShowCategory(ToolCategory category);
     void BuildList(class QVBoxLayout* panel);
     void BuildModules(class QVBoxLayout* panel);
+    bool TurnPagesByWheel(const QWheelEvent& event);
 
     QToolBar* bar_ = nullptr;
     QAction* details_ = nullptr;
@@ -53,6 +55,7 @@ private:
     std::array<QLabel*, kToolRows> marks_{};
     std::array<QLabel*, kToolRows> labels_{};
     std::array<QLineEdit*, kToolRows> comments_{};
+    QWidget* list_ = nullptr;
     QScrollBar* pages_ = nullptr;
     QLabel* noteIcon_ = nullptr;
     QLabel* note_ = nullptr;
