@@ -1,10 +1,13 @@
 // Every dialog on the screen it is shown on, in each language: wholly on the screen, with each of its controls in
 // reach, shown at once or scrolled to. The build runs these tests again on screens of 800 x 600 and 1024 x 768.
+// And a window keeps the place that the program gives it, whatever the window system reports while it frames the
+// window, while a place that the user gives it afterwards is the user's.
 #include <gtest/gtest.h>
 
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QScreen>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -33,8 +36,10 @@
 #include "shell/texts.h"
 #include "shell/ui/language_dialog.h"
 #include "simulation/ui/simulated_io_window.h"
+#include "support/qt_print.h"
 #include "support/recording_user.h"
 #include "support/temp_home.h"
+#include "support/test_clock.h"
 
 namespace {
 
@@ -121,3 +126,63 @@ TEST_P(ScreenFit, EveryDialogIsOnTheScreenWithEachControlInReach) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenFit,
                          testing::Values(Language::English, Language::Portuguese, Language::Polish));
+
+namespace {
+
+// The window system's view of the window, as a window manager reports it: its frame's corner.
+void ReportFrameAt(QWidget& window, QPoint corner) {
+    window.windowHandle()->setFramePosition(corner);
+}
+
+class WindowPlacing : public testing::Test {
+protected:
+    WindowPlacing() {
+        find.show();
+        shown = find.frameGeometry();
+    }
+    ~WindowPlacing() override { find.hide(); }
+
+    static void Settle() {
+        for (int round = 0; round < 4; ++round) QApplication::processEvents();
+    }
+
+    TempHome home;
+    RecordingUser user;
+    TestClock clock;
+    FindWindow find;
+    QRect shown;  // where Qt centred it
+};
+
+}  // namespace
+
+// While a window manager frames a window, it may report the window elsewhere: at the screen's corner with the frame
+// above the screen, or where it would place the window itself, partly past the screen's foot. Fitted to such a report,
+// the window would stay there; it stands where the program put it, wholly on the screen.
+TEST_F(WindowPlacing, AReportWhileTheWindowIsFramedDoesNotBecomeItsPlace) {
+    const QRect free = find.screen()->availableGeometry();
+    for (const QPoint reported : {QPoint(-1, -20), free.bottomRight() - QPoint(shown.width(), shown.height()) / 2}) {
+        SCOPED_TRACE(testing::PrintToString(reported));
+        find.hide();
+        find.show();
+        ReportFrameAt(find, reported);
+        Settle();
+        EXPECT_EQ(find.frameGeometry().topLeft(), shown.topLeft());
+        EXPECT_TRUE(free.contains(find.frameGeometry()));
+    }
+}
+
+// Once the window is on the screen, framed, a move is the user's: it is kept, also where part of the window leaves the
+// screen, whether it comes at once or later.
+TEST_F(WindowPlacing, TheUsersMoveIsKeptPartlyOffTheScreen) {
+    Settle();
+    const QRect free = find.screen()->availableGeometry();
+    const QPoint dragged(free.right() - shown.width() / 2, shown.top());
+    ReportFrameAt(find, dragged);
+    Settle();
+    EXPECT_EQ(find.frameGeometry().topLeft(), dragged);
+
+    clock.Advance(1s);
+    ReportFrameAt(find, dragged + QPoint(10, 0));
+    Settle();
+    EXPECT_EQ(find.frameGeometry().topLeft(), dragged + QPoint(10, 0));
+}

@@ -228,30 +228,6 @@ TEST_F(ShellWindows, AWindowLargerThanTheScreenIsFittedToIt) {
     EXPECT_TRUE(free.contains(maximised.frameGeometry()));
 }
 
-TEST_F(ShellWindows, AWindowPlacedAgainByTheWindowManagerIsFittedAgain) {
-    QWidget window;
-    const QRect free = window.screen()->availableGeometry();
-    window.resize(free.width() / 2, free.height() / 2);
-    KeepOnScreen(&window);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QApplication::processEvents();  // fitted where it was first put
-    // A window manager that frames and places the window only after it was first fitted.
-    window.move(free.right() - window.width() / 2, free.bottom() - window.height() / 2);
-    QApplication::processEvents();  // the move
-    QApplication::processEvents();  // the fit that follows it
-    EXPECT_TRUE(free.contains(window.frameGeometry()))
-        << window.frameGeometry().x() << "," << window.frameGeometry().y();
-
-    // Once the user has acted in the window, a place given to it is left alone.
-    QTest::mouseClick(&window, Qt::LeftButton);
-    const QPoint userPlace(free.right() - window.width() / 2, free.top());
-    window.move(userPlace);
-    QApplication::processEvents();
-    QApplication::processEvents();
-    EXPECT_EQ(window.pos(), userPlace);
-}
-
 // Every caption of a window in the language: a text, not a number, and wide enough for itself.
 void ExpectTextsShown(QWidget& window, const std::string& language) {
     window.show();

@@ -1,5 +1,5 @@
-// The message boxes that the user answers: a box with a Help button beside OK answers OK to Return, and the help that
-// it opened stays open once it is answered.
+// The message boxes that the user answers: a box with a Help button beside OK answers OK to Return, the help that it
+// opens leaves the box in sight, and it stays open once the box is answered.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -92,5 +93,60 @@ TEST(MessageBox, TheHelpOfABoxStaysOpenOnceTheBoxIsAnswered) {
     EXPECT_EQ(ShownHelp()->parentWidget(), &main);
     SetUser(before);
 }
+
+// Where the box stands when its Help is pressed: where Qt centres it, or moved to the screen's left edge.
+struct BoxPlace {
+    const char* name;
+    bool atLeftEdge;
+    bool keepsItsPlace;  // beside a centred box on a low screen there is no room to read in: the box goes up
+};
+
+void PrintTo(const BoxPlace& place, std::ostream* out) {
+    *out << place.name;
+}
+
+class HelpBesideTheBox : public testing::TestWithParam<BoxPlace> {};
+
+// The help of a box takes a place beside the box, never over it, so that the question can be read and answered while
+// the help is read.
+TEST_P(HelpBesideTheBox, TheBoxStaysInSight) {
+    DesktopUser user;
+    User* before = SetUser(&user);
+    QMainWindow main;
+    main.showMaximized();
+    QRect box, boxShown, help;
+    QTimer::singleShot(0, [&] {
+        auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(shown);
+        if (GetParam().atLeftEdge) shown->move(shown->screen()->availableGeometry().left(), shown->y());
+        QApplication::processEvents();
+        boxShown = shown->frameGeometry();
+        QTest::mouseClick(shown->button(QMessageBox::Help), Qt::LeftButton);
+        QApplication::processEvents();
+        box = shown->frameGeometry();
+        if (QWidget* viewer = ShownHelp()) help = viewer->frameGeometry();
+        shown->button(QMessageBox::Ok)->click();
+    });
+    user.Show({.text = QStringLiteral("The firmware of the device is too old for this program."),
+               .icon = Icon::Critical,
+               .help = HelpTopic::Compatibility});
+    SetUser(before);
+    if (QWidget* viewer = ShownHelp()) viewer->close();
+
+    const QRect free = main.screen()->availableGeometry();
+    ASSERT_FALSE(help.isNull());
+    EXPECT_FALSE(help.intersects(box)) << "the help covers the box";
+    EXPECT_TRUE(free.contains(help));
+    EXPECT_TRUE(free.contains(box));
+    EXPECT_GE(help.width(), 480);
+    EXPECT_GE(help.height(), 400);
+    if (GetParam().keepsItsPlace) {
+        EXPECT_EQ(box.topLeft(), boxShown.topLeft());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, HelpBesideTheBox,
+                         testing::Values(BoxPlace{"Centred", false, false}, BoxPlace{"AtTheLeftEdge", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

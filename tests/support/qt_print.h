@@ -1,6 +1,7 @@
-// Lets GoogleTest print Qt's strings and sizes as text in its failure messages.
+// Lets GoogleTest print Qt's strings, sizes and points as text in its failure messages.
 #pragma once
 
+#include <QPoint>
 #include <QSize>
 #include <QString>
 
@@ -12,4 +13,8 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 
 inline void PrintTo(const QSize& size, std::ostream* out) {
     *out << size.width() << " x " << size.height();
+}
+
+inline void PrintTo(const QPoint& point, std::ostream* out) {
+    *out << point.x() << ", " << point.y();
 }

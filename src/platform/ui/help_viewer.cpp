@@ -12,12 +12,55 @@
 #include <QStyle>
 #include <QTextBrowser>
 
+#include <algorithm>
+#include <array>
+
 #include "platform/user.h"
 
 namespace {
 
 constexpr int kFileNameRole = Qt::UserRole;
 constexpr int kListPadding = 8;  // pixels
+
+// The least room, frame included, in which a topic can be read beside the list of topics.
+constexpr QSize kLeastReadableSize(480, 400);
+constexpr int kGapBeside = 8;  // pixels between the viewer and the window it was asked from
+
+QMargins FrameOf(const QWidget* window) {
+    const QRect inside = window->geometry();
+    const QRect framed = window->frameGeometry();
+    return {inside.left() - framed.left(), inside.top() - framed.top(), framed.right() - inside.right(),
+            framed.bottom() - inside.bottom()};
+}
+
+// Where the viewer, at most as large as it wants to be, goes in a room of the screen beside a window: as near that
+// window's middle as the room allows. Empty where the room is too small to read in.
+QRect PlaceInRoom(const QRect& room, const QSize& wanted, const QPoint& middle) {
+    const QSize size = wanted.boundedTo(room.size());
+    if (size.width() < kLeastReadableSize.width() || size.height() < kLeastReadableSize.height()) return {};
+    QRect place(QPoint(), size);
+    place.moveCenter(middle);
+    place.moveLeft(std::clamp(place.left(), room.left(), room.right() - size.width() + 1));
+    place.moveTop(std::clamp(place.top(), room.top(), room.bottom() - size.height() + 1));
+    return place;
+}
+
+// The best place, frame included, beside the window's frame on the screen's free area: the one of the four rooms, to
+// the right, below, to the left and above, in which the viewer is largest.
+QRect PlaceBesideFrame(const QRect& window, const QRect& free, const QSize& wanted) {
+    const std::array rooms{
+        QRect(QPoint(window.right() + 1 + kGapBeside, free.top()), free.bottomRight()),
+        QRect(QPoint(free.left(), window.bottom() + 1 + kGapBeside), free.bottomRight()),
+        QRect(free.topLeft(), QPoint(window.left() - 1 - kGapBeside, free.bottom())),
+        QRect(free.topLeft(), QPoint(free.right(), window.top() - 1 - kGapBeside)),
+    };
+    QRect best;
+    for (const QRect& room : rooms) {
+        const QRect place = PlaceInRoom(room, wanted, window.center());
+        if (place.width() * place.height() > best.width() * best.height()) best = place;
+    }
+    return best;
+}
 
 // A topic's first line is its heading.
 QString TitleOf(const QString& path) {
@@ -47,6 +90,7 @@ void HelpViewer::Open(HelpTopic topic, QWidget* owner) {
         viewer = new HelpViewer(owner);
     }
     viewer->ShowTopic(topic);
+    viewer->PlaceBeside(owner);
     viewer->show();
     viewer->raise();
     viewer->activateWindow();
@@ -103,6 +147,27 @@ void HelpViewer::BelongTo(QWidget* owner) {
     setAttribute(Qt::WA_ShowWithoutActivating);
     show();
     setAttribute(Qt::WA_ShowWithoutActivating, false);
+}
+
+// Over the main window the viewer stands where Qt or the user put it. Beside a message box or a dialog it takes the
+// largest room of the screen that leaves the window in sight; where no room beside it is large enough to read in, the
+// window goes up to the top of the screen and the viewer under it, unless even that leaves too little room.
+void HelpViewer::PlaceBeside(QWidget* owner) {
+    if (!owner || qobject_cast<QMainWindow*>(owner) || !owner->isVisible()) return;
+    const QRect window = owner->frameGeometry();
+    if (isVisible() && !frameGeometry().intersects(window)) return;
+    const QRect free = owner->screen()->availableGeometry();
+    // Not yet shown, the viewer is taken to get a frame like that of the window it belongs to.
+    const QMargins frame = isVisible() ? FrameOf(this) : FrameOf(owner);
+    const QSize wanted = size().grownBy(frame);
+    QRect place = PlaceBesideFrame(window, free, wanted);
+    if (place.isNull()) {
+        const QRect raised = window.translated(0, free.top() - window.top());
+        place = PlaceBesideFrame(raised, free, wanted);
+        if (place.isNull()) return;
+        owner->move(owner->pos() + raised.topLeft() - window.topLeft());
+    }
+    setGeometry(place.marginsRemoved(frame));
 }
 
 void HelpViewer::ListTopics() {

@@ -13,7 +13,8 @@ class HelpViewer : public QDialog {
 
 public:
     // Shows the one viewer. It belongs to the given window, because only then can it be used while that is modal.
-    // When that window closes, the viewer stays open and belongs to the window under it.
+    // When that window closes, the viewer stays open and belongs to the window under it. A viewer asked for from a
+    // message box or a dialog leaves that window in sight, so that the user can read the help and then answer.
     static void Open(HelpTopic topic, QWidget* owner);
 
 protected:
@@ -23,6 +24,7 @@ private:
     explicit HelpViewer(QWidget* owner);
 
     void BelongTo(QWidget* owner);
+    void PlaceBeside(QWidget* owner);
 
     void ListTopics();
     void ShowTopic(HelpTopic topic);

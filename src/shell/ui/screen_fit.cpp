@@ -43,21 +43,24 @@ void ScrollContent(QWidget* window, const QSize& room) {
     window->setFixedSize(size);
 }
 
-// The window with its frame, as the window system has it now: a window manager may frame a window anew, as when it
-// restores a maximised one, without moving or resizing it, and the widget then still holds the frame it had before.
-QRect FrameOf(const QWidget* window) {
-    if (const QWindow* handle = window->windowHandle(); handle && window->isVisible()) return handle->frameGeometry();
-    return window->frameGeometry();
+// The frame as the window system has it now: a window manager may frame a window anew, as when it restores a
+// maximised one, without moving or resizing it, and the widget then still holds the frame it had before.
+QMargins FrameOf(const QWidget* window) {
+    if (const QWindow* handle = window->windowHandle(); handle && window->isVisible()) return handle->frameMargins();
+    const QRect inside = window->geometry();
+    const QRect framed = window->frameGeometry();
+    return {inside.left() - framed.left(), inside.top() - framed.top(), framed.right() - inside.right(),
+            framed.bottom() - inside.bottom()};
 }
 
 }  // namespace
 
-void ScaleFormToScreen(QWidget* window) {
+QPoint ScaleFormToScreen(QWidget* window, QPoint place) {
     const QScreen* screen = window->screen();
-    if (!screen || window->isMaximized() || window->isFullScreen()) return;
+    if (!screen || window->isMaximized() || window->isFullScreen()) return window->geometry().topLeft();
     const QRect free = screen->availableGeometry();
-    const QSize frame = FrameOf(window).size() - window->size();
-    const QSize largest = free.size() - frame;
+    const QMargins frame = FrameOf(window);
+    const QSize largest = free.marginsRemoved(frame).size();
     if (!Fits(window->size(), largest)) {
         if (!qobject_cast<QMainWindow*>(window) && window->layout() && !Fits(window->minimumSize(), largest)) {
             ScrollContent(window, largest);
@@ -65,11 +68,18 @@ void ScaleFormToScreen(QWidget* window) {
             window->resize(window->size().boundedTo(largest));
         }
     }
-    const QRect framed = FrameOf(window);
-    QRect place = framed;
-    place.moveRight(std::min(place.right(), free.right()));
-    place.moveBottom(std::min(place.bottom(), free.bottom()));
-    place.moveLeft(std::max(place.left(), free.left()));
-    place.moveTop(std::max(place.top(), free.top()));
-    if (place.topLeft() != framed.topLeft()) window->move(place.topLeft());
+    QRect framed = QRect(place, window->size()).marginsAdded(frame);
+    framed.moveRight(std::min(framed.right(), free.right()));
+    framed.moveBottom(std::min(framed.bottom(), free.bottom()));
+    framed.moveLeft(std::max(framed.left(), free.left()));
+    framed.moveTop(std::max(framed.top(), free.top()));
+    const QPoint fitted = framed.marginsRemoved(frame).topLeft();
+    // Moved by the difference alone, which holds whatever frame Qt takes the window's position to include.
+    if (const QPoint shift = fitted - window->geometry().topLeft(); !shift.isNull())
+        window->move(window->pos() + shift);
+    return fitted;
+}
+
+void ScaleFormToScreen(QWidget* window) {
+    ScaleFormToScreen(window, window->geometry().topLeft());
 }
