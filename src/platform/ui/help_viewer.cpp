@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/ui/window_frame.h"
 #include "platform/user.h"
 
 namespace {
@@ -25,13 +26,6 @@ constexpr int kListPadding = 8;  // pixels
 // The least room, frame included, in which a topic can be read beside the list of topics.
 constexpr QSize kLeastReadableSize(480, 400);
 constexpr int kGapBeside = 8;  // pixels between the viewer and the window it was asked from
-
-QMargins FrameOf(const QWidget* window) {
-    const QRect inside = window->geometry();
-    const QRect framed = window->frameGeometry();
-    return {inside.left() - framed.left(), inside.top() - framed.top(), framed.right() - inside.right(),
-            framed.bottom() - inside.bottom()};
-}
 
 // Where the viewer, at most as large as it wants to be, goes in a room of the screen beside a window: as near that
 // window's middle as the room allows. Empty where the room is too small to read in.

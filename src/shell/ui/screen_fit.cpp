@@ -5,7 +5,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
-#include <QWindow>
+
+#include "platform/ui/window_frame.h"
 
 namespace {
 
@@ -41,16 +42,6 @@ void ScrollContent(QWidget* window, const QSize& room) {
     if (size.height() < full.height()) size.setWidth(std::min(size.width() + bar, room.width()));
     if (size.width() < full.width()) size.setHeight(std::min(size.height() + bar, room.height()));
     window->setFixedSize(size);
-}
-
-// The frame as the window system has it now: a window manager may frame a window anew, as when it restores a
-// maximised one, without moving or resizing it, and the widget then still holds the frame it had before.
-QMargins FrameOf(const QWidget* window) {
-    if (const QWindow* handle = window->windowHandle(); handle && window->isVisible()) return handle->frameMargins();
-    const QRect inside = window->geometry();
-    const QRect framed = window->frameGeometry();
-    return {inside.left() - framed.left(), inside.top() - framed.top(), framed.right() - inside.right(),
-            framed.bottom() - inside.bottom()};
 }
 
 }  // namespace
