@@ -13,6 +13,7 @@
 #include "devsim/unit_picture.h"
 #include "platform/clock.h"
 #include "shell/ui/controls.h"
+#include "shell/ui/wheel_to_bar.h"
 
 namespace {
 
@@ -193,7 +194,7 @@ void DeviceSimulatorWindow::CentreBoard() {
 void DeviceSimulatorWindow::wheelEvent(QWheelEvent* event) {
     if (!horizontal_ || !horizontal_->isVisibleTo(this)) return QWidget::wheelEvent(event);
     const QPoint turn = event->angleDelta();
-    QCoreApplication::sendEvent(std::abs(turn.x()) > std::abs(turn.y()) ? horizontal_ : vertical_, event);
+    event->setAccepted(TurnBarByWheel(std::abs(turn.x()) > std::abs(turn.y()) ? horizontal_ : vertical_, *event));
 }
 
 // The first position shows the panel's edge, the last shifts it by 3240 twips.

@@ -20,6 +20,7 @@
 #include "shell/ui/artwork.h"
 #include "shell/ui/controls.h"
 #include "shell/ui/text_filters.h"
+#include "shell/ui/wheel_to_bar.h"
 #include "shell/ui/windows.h"
 
 namespace {
@@ -287,14 +288,10 @@ bool ToolboxWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-// The page bar moves a page a notch and stops at the first and the last page. It gets a turn of its own, sent to it
-// alone: a turn it leaves, past its end or sideways, goes on up from the list as any other turn does.
+// The page bar moves a page a notch and stops at the first and the last page. A turn it leaves, past its end or
+// sideways, goes on up from the list as any other turn does.
 bool ToolboxWindow::TurnPagesByWheel(const QWheelEvent& event) {
-    if (!pages_->isVisibleTo(this)) return false;
-    QWheelEvent turn(pages_->mapFrom(list_, event.position()), event.globalPosition(), event.pixelDelta(),
-                     event.angleDelta(), event.buttons(), event.modifiers(), event.phase(), event.inverted());
-    QCoreApplication::sendEvent(pages_, &turn);
-    return turn.isAccepted();
+    return pages_->isVisibleTo(this) && TurnBarByWheel(pages_, event);
 }
 
 void ToolboxWindow::showEvent(QShowEvent* event) {
