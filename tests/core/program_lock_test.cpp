@@ -35,6 +35,11 @@ void ExpectSame(const Standing& now, const Standing& before) {
     EXPECT_EQ(now.content, before.content);
 }
 
+void ExpectPassedInChild(ChildOutcome outcome) {
+    if (outcome == ChildOutcome::Skipped) GTEST_SKIP() << "the rights that the steps need cannot be had here";
+    EXPECT_EQ(outcome, ChildOutcome::Passed);
+}
+
 mode_t ModeOf(const QString& path) {
     struct stat named {};
     return lstat(QFile::encodeName(path), &named) == 0 ? named.st_mode & 07777 : 0;
@@ -119,4 +124,27 @@ TEST_F(FileCommands, AKilledCopysLockFileIsTakenOverAndMadeReadable) {
     EXPECT_TRUE(user.Texts().isEmpty()) << user.Texts().join('\n').toStdString();
     EXPECT_TRUE(HoldsLadderLock(path));
     EXPECT_EQ(ModeOf(path + ".temp"), 0644u);
+}
+
+// The system's refusal to make the lock file decides, not the folder's rights: on a network disk, or under a security
+// module, they can say yes where the attempt was refused. Here the folder's rights are asked for the real user, the
+// superuser, while the file is made for the effective one, an ordinary user whom the folder keeps out. The program
+// opens without a lock, as in any folder that takes no new file.
+TEST_F(FileCommands, TheRefusalToMakeTheLockFileDecidesOverWhatTheFoldersRightsSay) {
+    if (geteuid() != 0) GTEST_SKIP() << "only the superuser can act as another user for its files";
+    const QString path = WriteProgram("a.k47");
+    ASSERT_EQ(chmod(QFile::encodeName(home.Path()), 0755), 0);
+
+    ExpectPassedInChild(RunInChild([&] {
+        constexpr uid_t kNobody = 65534;
+        ASSERT_EQ(setegid(kNobody), 0);
+        ASSERT_EQ(seteuid(kNobody), 0);
+        ASSERT_EQ(access(QFile::encodeName(home.Path()), W_OK | X_OK), 0) << "the folder's rights say yes";
+        user.ChooseFile(path);
+        OpenLadderFile();
+        EXPECT_TRUE(user.Texts().isEmpty()) << user.Texts().join('\n').toStdString();
+        EXPECT_EQ(gstrProgramPath, path);
+        EXPECT_EQ(gintLadderCells[0], 'I');
+        EXPECT_FALSE(Exists(path + ".temp"));
+    }));
 }
