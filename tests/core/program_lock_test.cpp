@@ -12,6 +12,7 @@
 #include "core/file_commands.h"
 #include "support/file_fixture.h"
 #include "support/restricted_child.h"
+#include "support/shared_disk.h"
 
 namespace {
 
@@ -38,6 +39,11 @@ void ExpectSame(const Standing& now, const Standing& before) {
 void ExpectPassedInChild(ChildOutcome outcome) {
     if (outcome == ChildOutcome::Skipped) GTEST_SKIP() << "the rights that the steps need cannot be had here";
     EXPECT_EQ(outcome, ChildOutcome::Passed);
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 mode_t ModeOf(const QString& path) {
@@ -146,5 +152,37 @@ TEST_F(FileCommands, TheRefusalToMakeTheLockFileDecidesOverWhatTheFoldersRightsS
         EXPECT_EQ(gstrProgramPath, path);
         EXPECT_EQ(gintLadderCells[0], 'I');
         EXPECT_FALSE(Exists(path + ".temp"));
+    }));
+}
+
+// On a disk that other computers share, a copy that runs on another computer holds its lock where no list here shows
+// it. Another user's lock file that this user may not open is then named, never deleted, though the folder would let
+// it go; on a local disk it is taken over.
+TEST_F(FileCommands, AnotherUsersLockFileOnASharedDiskIsNamedAndKept) {
+    WriteProgram("a.k47");
+    const QByteArray program = FileBytes(home.File("a.k47"));
+    const QString folder = home.File("network");
+    QDir().mkpath(folder);
+    const QString path = folder + "/a.k47";
+    const QString lock = path + ".temp";
+    const QString named = "The lock file " + lock +
+                          " stands in the way: another user's copy of ZOR-SOFT made it on a network disk, where "
+                          "ZOR-SOFT cannot tell whether a copy on another computer still has this program open. If "
+                          "none has, ask that user or the administrator to delete " +
+                          lock + ", then try again.";
+
+    ExpectPassedInChild(RunInChild([&] {
+        constexpr uid_t kOtherUser = 65534;
+        MountSharedDisk(folder, {{"a.k47", program, 0644, 0}, {"a.k47.temp", "", 0600, kOtherUser}});
+        GiveUpOverridingRights();
+        user.ChooseFile(path);
+        OpenLadderFile();
+        EXPECT_TRUE(OpenCommandLineFile(path)) << "the program starts, untitled";
+        Edit();
+        user.ChooseFile(path);
+        EXPECT_EQ(SaveProgramFile(true), SaveResult::Failed);
+        EXPECT_EQ(user.Texts(), QStringList({named, named, named}));
+        EXPECT_EQ(gstrProgramTitle, kUntitledTitle);
+        EXPECT_EQ(StandingAt(lock).mode, S_IFREG | 0600u);
     }));
 }
