@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include <memory>
+#include <optional>
 
 #include "core/checker.h"
 #include "core/device_image.h"
@@ -60,29 +61,38 @@ bool IsOpenHere(const QString& path) {
 
 // What became of the lock of a program about to be opened.
 enum class LockAnswer {
-    Opens,              // with its lock, or without one where there can be none
-    HeldByACopy,        // another copy, or this one, holds the file
-    LeftByAnotherUser,  // a lock file that no copy holds stands in the way, and this user may not delete it
+    Opens,        // with its lock, or without one where there can be none
+    HeldByACopy,  // another copy, or this one, holds the file
+    Blocked,      // something that no running copy here holds stands at the lock's name, and the user must clear it
 };
+
+// The text that names what stands at the lock's name, for a refusal that is not a copy holding the file.
+std::optional<Text> BlockingText(LockFile::Refusal refusal) {
+    switch (refusal) {
+        case LockFile::Refusal::LeftByAnotherUser: return Text::LockLeftByAnotherUser;
+        case LockFile::Refusal::LeftOnSharedDisk: return Text::LockLeftOnSharedDisk;
+        case LockFile::Refusal::InTheWay: return Text::LockNameInTheWay;
+        case LockFile::Refusal::Held:
+        case LockFile::Refusal::CannotBeMade:
+        case LockFile::Refusal::NameTooLong: break;
+    }
+    return std::nullopt;
+}
 
 // A folder that takes no lock file, or a name too long for one, lets the program open without a lock: nobody can save
 // it under that name, so no copy can overwrite another's work.
-LockAnswer TakeProgramLock(const QString& path, std::unique_ptr<LockFile>& lock) {
+LockAnswer TakeProgramLock(const QString& path, std::unique_ptr<LockFile>& lock, LockFile::Refusal& refusal) {
     if (IsOpenHere(path)) return LockAnswer::HeldByACopy;
-    LockFile::Refusal refusal = LockFile::Refusal::Held;
+    refusal = LockFile::Refusal::Held;
     lock = LockFile::Take(LockPathOf(path), &refusal);
     if (lock) return LockAnswer::Opens;
-    switch (refusal) {
-        case LockFile::Refusal::CannotBeMade:
-        case LockFile::Refusal::NameTooLong: return LockAnswer::Opens;
-        case LockFile::Refusal::LeftByAnotherUser: return LockAnswer::LeftByAnotherUser;
-        case LockFile::Refusal::Held: break;
-    }
-    return LockAnswer::HeldByACopy;
+    if (BlockingText(refusal)) return LockAnswer::Blocked;
+    if (refusal == LockFile::Refusal::Held) return LockAnswer::HeldByACopy;
+    return LockAnswer::Opens;
 }
 
-void TellLockLeftByAnotherUser(const QString& programPath) {
-    ShowMessage(GetText(Text::LockLeftByAnotherUser).arg(QDir::toNativeSeparators(LockPathOf(programPath))),
+void TellWhatBlocksTheLock(LockFile::Refusal refusal, const QString& programPath) {
+    ShowMessage(GetText(BlockingText(refusal).value()).arg(QDir::toNativeSeparators(LockPathOf(programPath))),
                 Icon::Warning);
 }
 
@@ -258,13 +268,14 @@ void OpenLadderFile(const std::optional<QString>& droppedPath) {
     }
     const QString path = QFileInfo(*chosen).absoluteFilePath();
     std::unique_ptr<LockFile> lock;
-    switch (TakeProgramLock(path, lock)) {
+    LockFile::Refusal refusal{};
+    switch (TakeProgramLock(path, lock, refusal)) {
         case LockAnswer::Opens:
             ReadLockedProgram(std::move(lock), path);
             ShowNewProgram();
             break;
         case LockAnswer::HeldByACopy: ShowMessage(kAlreadyOpened); break;
-        case LockAnswer::LeftByAnotherUser: TellLockLeftByAnotherUser(path); break;
+        case LockAnswer::Blocked: TellWhatBlocksTheLock(refusal, path); break;
     }
     emit TheFileEvents().OpenEnded();
 }
@@ -288,8 +299,8 @@ SaveResult SaveProgramFile(bool saveAs) {
             ShowMessage(kCannotReplace);
             return SaveResult::Failed;
         }
-        if (!newLock && refusal == LockFile::Refusal::LeftByAnotherUser) {
-            TellLockLeftByAnotherUser(target.path);
+        if (!newLock && BlockingText(refusal)) {
+            TellWhatBlocksTheLock(refusal, target.path);
             return SaveResult::Failed;
         }
         // Without a lock file the folder takes no file at all, and the write says why.
@@ -319,10 +330,11 @@ bool OpenCommandLineFile(const QString& argument) {
     if (!IsReadableFile(path)) return true;
     if (!IsSupportedFile(path)) return false;
     std::unique_ptr<LockFile> lock;
-    switch (TakeProgramLock(path, lock)) {
+    LockFile::Refusal refusal{};
+    switch (TakeProgramLock(path, lock, refusal)) {
         case LockAnswer::Opens: break;
         case LockAnswer::HeldByACopy: ShowMessage(kAlreadyOpened, Icon::Warning); return false;
-        case LockAnswer::LeftByAnotherUser: TellLockLeftByAnotherUser(path); return true;  // starts untitled
+        case LockAnswer::Blocked: TellWhatBlocksTheLock(refusal, path); return true;  // starts untitled
     }
     // "def.txt" brings back the name of the program it holds, or none, so the path opened is kept apart.
     if (ReadLockedProgram(std::move(lock), path)) gstrCmdLinePath = path;

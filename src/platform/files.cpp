@@ -97,7 +97,18 @@ void SaveWithoutFlush(const QString& path, std::string_view content) {
 }  // namespace
 
 std::optional<WriteFault> NewFileFaultIn(const QString& folder, int failedCreation) {
-    if (failedCreation == ENOSPC || failedCreation == EDQUOT) return WriteFault::DiskFull;
+    // The system's own answer to the attempt decides: on a network disk, or under a security module, the folder's
+    // rights can say yes where the attempt was refused.
+    switch (failedCreation) {
+        case ENOSPC:
+        case EDQUOT: return WriteFault::DiskFull;
+        case ENOENT:
+        case ENOTDIR: return WriteFault::FolderMissing;
+        case EACCES:
+        case EPERM:
+        case EROFS: return WriteFault::FolderReadOnly;
+        default: break;
+    }
     if (!QFileInfo(folder).isDir()) return WriteFault::FolderMissing;
     // Asked with the rights that the system itself checks, so the superuser who gave up its rights is asked as the
     // ordinary user that it then is.

@@ -29,8 +29,9 @@ enum class WriteFault {
 };
 
 // Why the user may make no new file in the folder, or none when the user may: the folder is missing, or the user's
-// rights or a read-only disk keep new files out. The error number of an attempt to make a file there that failed adds
-// what only such an attempt shows: a full disk. The folder is asked, not tried with a file, so nothing is left in it.
+// rights or a read-only disk keep new files out. The error number of an attempt to make a file there that failed, when
+// it gives one of these reasons or a full disk, is taken as it stands. Otherwise the folder is asked, not tried with a
+// file, so nothing is left in it.
 std::optional<WriteFault> NewFileFaultIn(const QString& folder, int failedCreation = 0);
 
 // Whether the path is too long for the system to make the files that go with it: the lock file beside it, and the

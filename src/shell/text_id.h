@@ -464,4 +464,6 @@ enum class Text {
     FileIsEmpty = 4320,
     SaveNameTooLong = 4321,
     LockLeftByAnotherUser = 4322,
+    LockNameInTheWay = 4323,
+    LockLeftOnSharedDisk = 4324,
 };

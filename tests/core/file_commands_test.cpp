@@ -726,51 +726,69 @@ TEST_F(FileCommands, ANameOrPathTooLongForTheLockOrTheSaveIsSaidToBe) {
 
 // A copy that was killed leaves its lock file behind, and a user's mask may have kept it from every other user. No
 // running copy holds it, so it is taken over where the folder lets it go, and named as the file to delete where the
-// folder keeps each user's files for that user; it blocks like any lock only while a copy holds it.
+// folder keeps it; it blocks like any lock only while a copy holds it. A lock file of one's own at mode 000 is refused
+// on opening just as another user's is, so every user runs these steps; the superuser adds other users' files.
 TEST_F(FileCommands, AnotherUsersLockFileBlocksOnlyWhileACopyHoldsIt) {
+    struct Case {
+        const char* what;
+        const char* folder;
+        mode_t folderMode;
+        bool ofAnotherUser;  // the lock file, and the folder where it is kept, belong to another user
+        bool takenOver;
+    };
     const uid_t otherUser = geteuid() == 65534 ? 65533 : 65534;
-    const QString shared = home.File("shared");
-    const QString sticky = home.File("sticky");
-    for (const QString& folder : {shared, sticky}) QDir().mkpath(folder);
-    const QString inShared = WriteProgram("shared/a.k47");
-    const QString inSticky = WriteProgram("sticky/a.k47");
-    const QString held = WriteProgram("shared/held.k47");
-    for (const QString& program : {inShared, inSticky, held}) {
+    const bool mayGiveAway = geteuid() == 0;
+    const Case cases[] = {
+        {"in a shared folder", "shared", 0777, false, true},
+        {"in a folder that keeps it", "kept", 0555, false, false},
+        {"another user's, in a shared folder", "others", 0777, true, true},
+        {"another user's, in a folder that keeps each user's files", "sticky", 01777, true, false},
+    };
+    const QString held = WriteProgram("held.k47");
+    const OtherCopy copy(held);
+    ASSERT_EQ(chmod(QFile::encodeName(held + ".temp"), 0), 0);
+    for (const Case& test : cases) {
+        if (test.ofAnotherUser && !mayGiveAway) continue;
+        SCOPED_TRACE(test.what);
+        const QString folder = home.File(test.folder);
+        QDir().mkpath(folder);
+        const QString program = WriteProgram(QString(test.folder) + "/a.k47");
         const QByteArray lock = QFile::encodeName(program + ".temp");
         WriteText(program + ".temp", "");
-        if (chown(lock, otherUser, otherUser) != 0) GTEST_SKIP() << "no right to give a file to another user here";
-        ASSERT_EQ(chmod(lock, 0600), 0);
+        if (test.ofAnotherUser) {
+            ASSERT_EQ(chown(lock, otherUser, otherUser), 0);
+            ASSERT_EQ(chown(QFile::encodeName(folder), test.takenOver ? 0 : otherUser, otherUser), 0);
+        }
+        ASSERT_EQ(chmod(lock, test.ofAnotherUser ? 0600 : 0), 0);
+        ASSERT_EQ(chmod(QFile::encodeName(folder), test.folderMode), 0);
+        const QString stands = "The lock file " + program +
+                               ".temp stands in the way: another user's copy of ZOR-SOFT left it behind and no longer "
+                               "runs, and you may not delete it. Ask that user or the administrator to delete " +
+                               program + ".temp, then try again.";
+
+        ExpectPassedInChild(RunInChild([&] {
+            GiveUpOverridingRights();
+            user.ChooseFile(program);
+            OpenLadderFile();
+            if (test.takenOver) {
+                EXPECT_TRUE(user.Texts().isEmpty()) << user.Texts().join('\n').toStdString();
+                EXPECT_EQ(gstrProgramPath, program);
+                EXPECT_TRUE(HoldsLadderLock(program));
+                return;
+            }
+            EXPECT_TRUE(OpenCommandLineFile(program)) << "the program starts, untitled";
+            Edit();
+            user.ChooseFile(program);
+            EXPECT_EQ(SaveProgramFile(true), SaveResult::Failed);
+            EXPECT_EQ(user.Texts(), QStringList({stands, stands, stands}));
+            EXPECT_EQ(gstrProgramTitle, kUntitledTitle);
+            EXPECT_TRUE(Exists(program + ".temp"));
+        }));
+        ASSERT_EQ(chmod(QFile::encodeName(folder), 0755), 0);  // so that the test's folder can go
     }
-    ASSERT_EQ(chmod(QFile::encodeName(shared), 0777), 0);
-    ASSERT_EQ(chown(QFile::encodeName(sticky), otherUser, otherUser), 0);
-    ASSERT_EQ(chmod(QFile::encodeName(sticky), 01777), 0);
-    const OtherCopy copy(held);
-    const QString stands = "The lock file " + inSticky +
-                           ".temp stands in the way: another user's copy of ZOR-SOFT left it behind and no longer "
-                           "runs, and you may not delete it. Ask that user or the administrator to delete " +
-                           inSticky + ".temp, then try again.";
 
     ExpectPassedInChild(RunInChild([&] {
         GiveUpOverridingRights();
-        user.ChooseFile(inShared);
-        OpenLadderFile();
-        EXPECT_TRUE(user.Texts().isEmpty()) << user.Texts().join('\n').toStdString();
-        EXPECT_EQ(gstrProgramPath, inShared);
-        EXPECT_TRUE(HoldsLadderLock(inShared));
-        NewLadderProgram();
-
-        user.ChooseFile(inSticky);
-        OpenLadderFile();
-        EXPECT_TRUE(OpenCommandLineFile(inSticky)) << "the program starts, untitled";
-        Edit();
-        user.ChooseFile(inSticky);
-        EXPECT_EQ(SaveProgramFile(true), SaveResult::Failed);
-        EXPECT_EQ(user.Texts(), QStringList({stands, stands, stands}));
-        EXPECT_EQ(gstrProgramTitle, kUntitledTitle);
-        EXPECT_TRUE(Exists(inSticky + ".temp"));
-        gblnProgramModified = false;
-
-        user.Clear();
         user.ChooseFile(held);
         OpenLadderFile();
         EXPECT_EQ(user.Texts(), QStringList{kAlreadyOpened});

@@ -69,6 +69,10 @@ ChildOutcome RunInChild(const std::function<void()>& steps) {
     return WEXITSTATUS(status) == 0 ? ChildOutcome::Passed : ChildOutcome::Failed;
 }
 
+void EndChildAsSkipped() {
+    EndChild(kSkippedStatus);
+}
+
 void GiveUpOverridingRights() {
     __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
     __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};

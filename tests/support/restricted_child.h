@@ -22,6 +22,9 @@ inline void PrintTo(ChildOutcome outcome, std::ostream* out) {
 // Runs the steps in a child process and tells how they ended. The child ends with the steps, whatever they do.
 ChildOutcome RunInChild(const std::function<void()>& steps);
 
+// For the steps of RunInChild: ends the child as skipped, for steps that cannot have what they need here.
+[[noreturn]] void EndChildAsSkipped();
+
 // For the steps of RunInChild: from here on the rights to read and write any file, which the superuser has and a user
 // has inside a namespace of its own, are gone. The child ends as skipped when they cannot be given up.
 void GiveUpOverridingRights();
