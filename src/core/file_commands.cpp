@@ -272,7 +272,8 @@ void OpenLadderFile(const std::optional<QString>& droppedPath) {
 SaveResult SaveProgramFile(bool saveAs) {
     SaveTarget target = ChooseSaveTarget(saveAs);
     if (target.needsDialog && !AskForSavePath(target)) return SaveResult::Cancelled;
-    if (IsPathTooLong(WrittenFile(target.path))) {
+    // The device image's name is the program's with ".LAD" for its extension, longer where the program has none.
+    if (IsPathTooLong(WrittenFile(target.path)) || IsPathTooLong(GetDeviceImagePath(target.path))) {
         ShowMessage(GetText(Text::SaveNameTooLong).arg(QDir::toNativeSeparators(target.path)));
         return SaveResult::Failed;
     }

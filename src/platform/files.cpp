@@ -17,6 +17,20 @@
 
 namespace {
 
+// A copy written without a flush goes under the file's name, a dot, the process number and this, so that two copies
+// of the program never write the same one.
+constexpr char kScratchSuffix[] = ".part";
+// The most digits a process number has: the system counts processes up to 4194304.
+constexpr qsizetype kLongestProcessNumber = 7;
+
+// The longest that any writer here makes a name longer: the scratch copy's dot, process number and suffix. A save to
+// disk adds a dot and six characters, and the lock file ".temp": both are shorter.
+constexpr qsizetype kLongestAddedName = 1 + kLongestProcessNumber + qsizetype{sizeof(kScratchSuffix)} - 1;
+
+QString ScratchCopyOf(const QString& path) {
+    return QString("%1.%2%3").arg(path, QString::number(QCoreApplication::applicationPid()), kScratchSuffix);
+}
+
 [[noreturn]] void Fail(const QString& path, const QString& reason) {
     throw Failure(reason + ": " + path);
 }
@@ -81,7 +95,7 @@ void SaveToDisk(const QString& path, std::string_view content) {
 }
 
 void SaveWithoutFlush(const QString& path, std::string_view content) {
-    QFile file(QString("%1.%2.part").arg(path, QString::number(QCoreApplication::applicationPid())));
+    QFile file(ScratchCopyOf(path));
     QString reason;
     if (!OpenAndWrite(file, path, content)) {
         reason = file.errorString();
@@ -113,12 +127,11 @@ std::optional<WriteFault> NewFileFaultIn(const QString& folder, int failedCreati
 }
 
 bool IsPathTooLong(const QString& path) {
-    // A save writes the new copy under the file's name followed by a dot and six characters; the lock's ".temp" is
-    // shorter.
-    constexpr qsizetype kLongestSuffix = 7;
+    // One limit for every file that goes with a program, whichever writer writes it, so that a name that saves also
+    // takes its device image and its lock.
     const QByteArray name = QFile::encodeName(QFileInfo(path).fileName());
     const QByteArray whole = QFile::encodeName(QFileInfo(path).absoluteFilePath());
-    return name.size() + kLongestSuffix > NAME_MAX || whole.size() + kLongestSuffix >= PATH_MAX;
+    return name.size() + kLongestAddedName > NAME_MAX || whole.size() + kLongestAddedName >= PATH_MAX;
 }
 
 WriteFailure::WriteFailure(WriteFault fault, const QString& path, const QString& systemReason)

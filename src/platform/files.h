@@ -34,7 +34,7 @@ enum class WriteFault {
 std::optional<WriteFault> NewFileFaultIn(const QString& folder, int failedCreation = 0);
 
 // Whether the path is too long for the system to make the files that go with it: the lock file beside it, and the
-// new copy that a save writes before it takes the file's place.
+// new copy that any write makes before it takes the file's place, of which the device image's is the longest.
 bool IsPathTooLong(const QString& path);
 
 class WriteFailure : public Failure {
