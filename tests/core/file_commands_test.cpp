@@ -10,6 +10,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <utility>
+#include <vector>
+
 #include "core/device_image.h"
 #include "platform/folders.h"
 #include "platform/lock_file.h"
@@ -542,12 +545,21 @@ TEST_F(FileCommands, AFileEmptyOrTooLargeToBeAProgramIsSaidToBe) {
     ASSERT_TRUE(file.open(QIODevice::Append));
     file.write(QByteArray(kLargestLadderFile, ' '));
     file.close();
-    const QString empty = home.File("empty.k47");
-    WriteText(empty, "");
+    std::vector<std::pair<QString, QString>> cases{{large, "The file " + large + " is too large to be a program."}};
+    // Blanks and line breaks hold no program either.
+    for (const QByteArray& content :
+         {QByteArray(), QByteArray("\n"), QByteArray("\r\n"), QByteArray(" \r\n\t \r\n\n  ")}) {
+        const QString path = home.File(QString("empty%1.k47").arg(cases.size()));
+        WriteText(path, content);
+        cases.emplace_back(path, "The file " + path + " is empty: it is not a program.");
+    }
 
-    for (const auto& [path, expected] : {std::pair{large, "The file " + large + " is too large to be a program."},
-                                         std::pair{empty, "The file " + empty + " is empty: it is not a program."}}) {
+    for (const auto& [path, expected] : cases) {
         SCOPED_TRACE(path.toStdString());
+        const QByteArray content = [&] {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
         user.Clear();
         user.ChooseFile(path);
         OpenLadderFile();
@@ -555,6 +567,9 @@ TEST_F(FileCommands, AFileEmptyOrTooLargeToBeAProgramIsSaidToBe) {
         EXPECT_EQ(user.Texts(), QStringList({expected, expected}));
         EXPECT_EQ(gstrProgramTitle, kUntitledTitle);
         EXPECT_FALSE(Exists(path + ".temp"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), content) << "the file stays as it is";
     }
 }
 
