@@ -42,9 +42,19 @@ QString EnglishReason(WriteFault fault, const QString& systemReason) {
         case WriteFault::FileReadOnly: return "The file is read-only";
         case WriteFault::DiskFull: return "The disk has no room for the file";
         case WriteFault::NameTooLong: return "The name or path of the file is too long";
+        case WriteFault::OwnerOnly: return "The folder lets only the file's owner replace it";
         case WriteFault::Other: break;
     }
     return systemReason;
+}
+
+// A shared folder with the sticky bit lets a user replace only the user's own files, even those that the user may
+// write, and the save of a new copy always replaces. The folder's owner may replace any file in it.
+bool IsReplacedOnlyByItsOwner(const QString& file, const QString& folder) {
+    struct stat entry {};
+    struct stat shared {};
+    if (lstat(QFile::encodeName(file), &entry) != 0 || stat(QFile::encodeName(folder), &shared) != 0) return false;
+    return (shared.st_mode & S_ISVTX) != 0 && entry.st_uid != geteuid() && shared.st_uid != geteuid();
 }
 
 // The system's reason for a failed write is often vague ("Unknown error" when the disk fills up in the middle), so
@@ -61,6 +71,7 @@ WriteFault FaultOfWrite(const QString& path, qint64 size) {
         static_cast<qint64>(disk.f_bavail) * static_cast<qint64>(disk.f_frsize) < size) {
         return WriteFault::DiskFull;
     }
+    if (IsReplacedOnlyByItsOwner(file.absoluteFilePath(), folder)) return WriteFault::OwnerOnly;
     return WriteFault::Other;
 }
 

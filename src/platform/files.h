@@ -25,6 +25,7 @@ enum class WriteFault {
     FileReadOnly,    // the file is there and the user may not change it
     DiskFull,        // the disk has no room for a new copy of the file
     NameTooLong,     // the file's name or path leaves no room for the new copy's
+    OwnerOnly,       // the file is another user's, in a shared folder that lets only a file's owner replace it
     Other,           // the system's own reason is all there is
 };
 

@@ -464,4 +464,5 @@ enum class Text {
     FileIsEmpty = 4320,
     SaveNameTooLong = 4321,
     LockLeftByAnotherUser = 4322,
+    SaveOwnerOnly = 4325,
 };

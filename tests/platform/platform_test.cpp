@@ -127,6 +127,19 @@ const WriteFaultCase kWriteFaults[] = {
     {"disk with room for half a copy", WriteFault::DiskFull,
      [](const QString& folder) { LeaveRoom(folder, kContentSize / 2); }, "old.txt", true},
     {"disk full", WriteFault::DiskFull, [](const QString& folder) { LeaveRoom(folder, 0); }, "old.txt", true},
+    // A shared folder such as /tmp: the file is another user's, and anyone may write it, but only its owner may
+    // replace it.
+    {"another user's file in a shared folder", WriteFault::OwnerOnly,
+     [](const QString& folder) {
+         constexpr uid_t kNobody = 65534;
+         chmod(QFile::encodeName(folder + "/old.txt"), 0666);  // while they are still ours
+         chmod(QFile::encodeName(folder), 01777);
+         if (chown(QFile::encodeName(folder + "/old.txt"), kNobody, kNobody) != 0 ||
+             chown(QFile::encodeName(folder), kNobody, kNobody) != 0) {
+             GTEST_SKIP() << "no right to give a file to another user here";
+         }
+     },
+     "old.txt"},
 };
 
 class FailedWrite : public testing::TestWithParam<WriteFaultCase> {};
@@ -142,6 +155,7 @@ TEST_P(FailedWrite, SaysWhyAndKeepsTheOldFile) {
         ASSERT_TRUE(QDir().mkpath(folder));
         WriteFiller(folder + "/old.txt", 100);
         GetParam().prepare(folder);
+        if (testing::Test::IsSkipped()) return;
         const QByteArray old = [&] {
             QFile file(folder + "/old.txt");
             return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
