@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -147,6 +148,14 @@ std::optional<QString> ChooseProgramFile(const std::optional<QString>& droppedPa
         {.filter = "k47 (*.k47);;m47 (*.m47)", .defaultSuffix = "k47", .proposedPath = gstrProgramPath});
 }
 
+// A file of nothing but blanks and line breaks holds no more of a program than an empty one.
+bool HoldsOnlyBlanks(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray content = file.readAll();
+    return std::ranges::all_of(content, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
+}
+
 // Refuses, with the user told, a file that is not there, cannot be read, or is empty or too large to be a program.
 bool IsReadableFile(const QString& path) {
     const QFileInfo file(path);
@@ -154,8 +163,9 @@ bool IsReadableFile(const QString& path) {
         ShowMessage(GetText(Text::UnableToOpenFile) + QDir::toNativeSeparators(path), Icon::Critical);
         return false;
     }
-    if (file.size() == 0 || file.size() > kLargestLadderFile) {
-        const Text text = file.size() == 0 ? Text::FileIsEmpty : Text::FileTooLargeForProgram;
+    const bool tooLarge = file.size() > kLargestLadderFile;
+    if (tooLarge || HoldsOnlyBlanks(path)) {
+        const Text text = tooLarge ? Text::FileTooLargeForProgram : Text::FileIsEmpty;
         ShowMessage(GetText(text).arg(QDir::toNativeSeparators(path)), Icon::Critical);
         return false;
     }
@@ -283,7 +293,8 @@ void OpenLadderFile(const std::optional<QString>& droppedPath) {
 SaveResult SaveProgramFile(bool saveAs) {
     SaveTarget target = ChooseSaveTarget(saveAs);
     if (target.needsDialog && !AskForSavePath(target)) return SaveResult::Cancelled;
-    if (IsPathTooLong(WrittenFile(target.path))) {
+    // The device image's name is the program's with ".LAD" for its extension, longer where the program has none.
+    if (IsPathTooLong(WrittenFile(target.path)) || IsPathTooLong(GetDeviceImagePath(target.path))) {
         ShowMessage(GetText(Text::SaveNameTooLong).arg(QDir::toNativeSeparators(target.path)));
         return SaveResult::Failed;
     }

@@ -17,6 +17,20 @@
 
 namespace {
 
+// A copy written without a flush goes under the file's name, a dot, the process number and this, so that two copies
+// of the program never write the same one.
+constexpr char kScratchSuffix[] = ".part";
+// The most digits a process number has: the system counts processes up to 4194304.
+constexpr qsizetype kLongestProcessNumber = 7;
+
+// The longest that any writer here makes a name longer: the scratch copy's dot, process number and suffix. A save to
+// disk adds a dot and six characters, and the lock file ".temp": both are shorter.
+constexpr qsizetype kLongestAddedName = 1 + kLongestProcessNumber + qsizetype{sizeof(kScratchSuffix)} - 1;
+
+QString ScratchCopyOf(const QString& path) {
+    return QString("%1.%2%3").arg(path, QString::number(QCoreApplication::applicationPid()), kScratchSuffix);
+}
+
 [[noreturn]] void Fail(const QString& path, const QString& reason) {
     throw Failure(reason + ": " + path);
 }
@@ -28,9 +42,19 @@ QString EnglishReason(WriteFault fault, const QString& systemReason) {
         case WriteFault::FileReadOnly: return "The file is read-only";
         case WriteFault::DiskFull: return "The disk has no room for the file";
         case WriteFault::NameTooLong: return "The name or path of the file is too long";
+        case WriteFault::OwnerOnly: return "The folder lets only the file's owner replace it";
         case WriteFault::Other: break;
     }
     return systemReason;
+}
+
+// A shared folder with the sticky bit lets a user replace only the user's own files, even those that the user may
+// write, and the save of a new copy always replaces. The folder's owner may replace any file in it.
+bool IsReplacedOnlyByItsOwner(const QString& file, const QString& folder) {
+    struct stat entry {};
+    struct stat shared {};
+    if (lstat(QFile::encodeName(file), &entry) != 0 || stat(QFile::encodeName(folder), &shared) != 0) return false;
+    return (shared.st_mode & S_ISVTX) != 0 && entry.st_uid != geteuid() && shared.st_uid != geteuid();
 }
 
 // The system's reason for a failed write is often vague ("Unknown error" when the disk fills up in the middle), so
@@ -47,6 +71,7 @@ WriteFault FaultOfWrite(const QString& path, qint64 size) {
         static_cast<qint64>(disk.f_bavail) * static_cast<qint64>(disk.f_frsize) < size) {
         return WriteFault::DiskFull;
     }
+    if (IsReplacedOnlyByItsOwner(file.absoluteFilePath(), folder)) return WriteFault::OwnerOnly;
     return WriteFault::Other;
 }
 
@@ -81,7 +106,7 @@ void SaveToDisk(const QString& path, std::string_view content) {
 }
 
 void SaveWithoutFlush(const QString& path, std::string_view content) {
-    QFile file(QString("%1.%2.part").arg(path, QString::number(QCoreApplication::applicationPid())));
+    QFile file(ScratchCopyOf(path));
     QString reason;
     if (!OpenAndWrite(file, path, content)) {
         reason = file.errorString();
@@ -124,12 +149,11 @@ std::optional<WriteFault> NewFileFaultIn(const QString& folder, int failedCreati
 }
 
 bool IsPathTooLong(const QString& path) {
-    // A save writes the new copy under the file's name followed by a dot and six characters; the lock's ".temp" is
-    // shorter.
-    constexpr qsizetype kLongestSuffix = 7;
+    // One limit for every file that goes with a program, whichever writer writes it, so that a name that saves also
+    // takes its device image and its lock.
     const QByteArray name = QFile::encodeName(QFileInfo(path).fileName());
     const QByteArray whole = QFile::encodeName(QFileInfo(path).absoluteFilePath());
-    return name.size() + kLongestSuffix > NAME_MAX || whole.size() + kLongestSuffix >= PATH_MAX;
+    return name.size() + kLongestAddedName > NAME_MAX || whole.size() + kLongestAddedName >= PATH_MAX;
 }
 
 WriteFailure::WriteFailure(WriteFault fault, const QString& path, const QString& systemReason)

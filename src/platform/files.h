@@ -25,6 +25,7 @@ enum class WriteFault {
     FileReadOnly,    // the file is there and the user may not change it
     DiskFull,        // the disk has no room for a new copy of the file
     NameTooLong,     // the file's name or path leaves no room for the new copy's
+    OwnerOnly,       // the file is another user's, in a shared folder that lets only a file's owner replace it
     Other,           // the system's own reason is all there is
 };
 
@@ -35,7 +36,7 @@ enum class WriteFault {
 std::optional<WriteFault> NewFileFaultIn(const QString& folder, int failedCreation = 0);
 
 // Whether the path is too long for the system to make the files that go with it: the lock file beside it, and the
-// new copy that a save writes before it takes the file's place.
+// new copy that any write makes before it takes the file's place, of which the device image's is the longest.
 bool IsPathTooLong(const QString& path);
 
 class WriteFailure : public Failure {

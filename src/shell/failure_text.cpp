@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <optional>
+
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "shell/texts.h"
@@ -17,23 +19,26 @@ Text ChosenFileText(WriteFault fault) {
         case WriteFault::FileReadOnly: return Text::SaveFileReadOnly;
         case WriteFault::DiskFull: return Text::SaveDiskFull;
         case WriteFault::NameTooLong: return Text::SaveNameTooLong;
+        case WriteFault::OwnerOnly: return Text::SaveOwnerOnly;
         case WriteFault::Other: break;
     }
     return Text::SaveFailedBecause;
 }
 
 // One of the program's own files (Config.ini, the undo steps, a device image kept away from its program): the user
-// cannot put it anywhere else, so the advice is to mend the folder that holds them.
-Text OwnFileText(WriteFault fault) {
+// cannot put it anywhere else, so the advice is to mend the folder that holds them. None where the system's own
+// reason says more than any advice would.
+std::optional<Text> OwnFileText(WriteFault fault) {
     switch (fault) {
         case WriteFault::FolderMissing: return Text::OwnFolderMissing;
         case WriteFault::FolderReadOnly: return Text::OwnFolderReadOnly;
         case WriteFault::FileReadOnly: return Text::OwnFileReadOnly;
         case WriteFault::DiskFull: return Text::OwnDiskFull;
         case WriteFault::NameTooLong: return Text::SaveNameTooLong;
+        case WriteFault::OwnerOnly:
         case WriteFault::Other: break;
     }
-    return Text::SaveFailedBecause;
+    return std::nullopt;
 }
 
 bool IsOwnFile(const QString& path) {
@@ -43,10 +48,13 @@ bool IsOwnFile(const QString& path) {
 
 QString WriteFailureText(const WriteFailure& failure) {
     const QString file = QDir::toNativeSeparators(failure.path);
-    if (failure.fault == WriteFault::Other) return GetText(Text::SaveFailedBecause).arg(file, failure.systemReason);
+    const QString systemText = GetText(Text::SaveFailedBecause).arg(file, failure.systemReason);
+    if (failure.fault == WriteFault::Other) return systemText;
     if (IsOwnFile(failure.path)) {
+        const auto text = OwnFileText(failure.fault);
+        if (!text) return systemText;
         const QString folder = QDir::toNativeSeparators(QFileInfo(failure.path).absolutePath());
-        return GetText(OwnFileText(failure.fault)).arg(file, folder);
+        return GetText(*text).arg(file, folder);
     }
     return GetText(ChosenFileText(failure.fault)).arg(file);
 }

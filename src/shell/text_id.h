@@ -466,4 +466,5 @@ enum class Text {
     LockLeftByAnotherUser = 4322,
     LockNameInTheWay = 4323,
     LockLeftOnSharedDisk = 4324,
+    SaveOwnerOnly = 4325,
 };

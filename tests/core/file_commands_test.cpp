@@ -2,12 +2,16 @@
 // files, and what a refused or failed step leaves behind.
 #include "core/file_commands.h"
 
+#include <limits.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <utility>
+#include <vector>
 
 #include "core/device_image.h"
 #include "platform/folders.h"
@@ -541,12 +545,21 @@ TEST_F(FileCommands, AFileEmptyOrTooLargeToBeAProgramIsSaidToBe) {
     ASSERT_TRUE(file.open(QIODevice::Append));
     file.write(QByteArray(kLargestLadderFile, ' '));
     file.close();
-    const QString empty = home.File("empty.k47");
-    WriteText(empty, "");
+    std::vector<std::pair<QString, QString>> cases{{large, "The file " + large + " is too large to be a program."}};
+    // Blanks and line breaks hold no program either.
+    for (const QByteArray& content :
+         {QByteArray(), QByteArray("\n"), QByteArray("\r\n"), QByteArray(" \r\n\t \r\n\n  ")}) {
+        const QString path = home.File(QString("empty%1.k47").arg(cases.size()));
+        WriteText(path, content);
+        cases.emplace_back(path, "The file " + path + " is empty: it is not a program.");
+    }
 
-    for (const auto& [path, expected] : {std::pair{large, "The file " + large + " is too large to be a program."},
-                                         std::pair{empty, "The file " + empty + " is empty: it is not a program."}}) {
+    for (const auto& [path, expected] : cases) {
         SCOPED_TRACE(path.toStdString());
+        const QByteArray content = [&] {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
         user.Clear();
         user.ChooseFile(path);
         OpenLadderFile();
@@ -554,6 +567,9 @@ TEST_F(FileCommands, AFileEmptyOrTooLargeToBeAProgramIsSaidToBe) {
         EXPECT_EQ(user.Texts(), QStringList({expected, expected}));
         EXPECT_EQ(gstrProgramTitle, kUntitledTitle);
         EXPECT_FALSE(Exists(path + ".temp"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), content) << "the file stays as it is";
     }
 }
 
@@ -634,9 +650,10 @@ TEST_F(FileCommands, TheExitCopySendsASaveOnlyToTheFileItNamed) {
     SetLanguage(Language::English);
 }
 
-// The lock file's name is the program's and ".temp", and a save writes a new copy beside the file first, so a name or
-// path near the system's limits leaves no room for one or both. The program opens all the same; only a save under
-// that name is refused, with the reason, and Save As under a shorter name keeps the work.
+// The lock file's name is the program's and ".temp", a save writes a new copy beside the file first, and the device
+// image is written through a copy named after it with a dot, the process number and ".part", so a name or path near
+// the system's limits leaves no room for some of them. The program opens all the same; only a save under that name is
+// refused, with the reason, and Save As under a shorter name keeps the work. A name that saves takes its device image.
 TEST_F(FileCommands, ANameOrPathTooLongForTheLockOrTheSaveIsSaidToBe) {
     const auto name = [](qsizetype bytes) { return QString(bytes - 4, 'n') + ".k47"; };
     // A short name in a folder whose path is 4080 bytes long.
@@ -652,8 +669,12 @@ TEST_F(FileCommands, ANameOrPathTooLongForTheLockOrTheSaveIsSaidToBe) {
         bool locked;
         bool saves;
     };
+    // The device image's copy adds 13 bytes where the process number has the system's largest count of digits.
     const Case cases[]{
-        {home.File(name(248)), true, true},
+        {home.File(name(242)), true, true},
+        // The lock's name and the save's copy fit, the device image's copy may not.
+        {home.File(name(243)), true, false},
+        {home.File(name(248)), true, false},
         // The lock's name fits, the new copy's does not.
         {home.File(name(250)), true, false},
         {home.File(name(253)), false, false},
@@ -683,17 +704,21 @@ TEST_F(FileCommands, ANameOrPathTooLongForTheLockOrTheSaveIsSaidToBe) {
             if (test.saves) {
                 EXPECT_EQ(SaveProgramFile(false), SaveResult::Saved);
                 EXPECT_TRUE(user.Texts().isEmpty()) << user.Texts().join('\n').toStdString();
+                EXPECT_NO_THROW(BuildDeviceImage(false, GetDeviceImagePath(test.path)));
             } else {
                 EXPECT_EQ(SaveProgramFile(false), SaveResult::Failed);
                 EXPECT_EQ(user.Texts(), QStringList{"The file " + test.path +
                                                     " cannot be saved: its name, or the path of its folder, is too "
                                                     "long. Save it under a shorter name or into another folder."});
                 EXPECT_TRUE(gblnProgramModified);
-                // The device image beside it has a name as long, and its write says the same.
+                // The device image beside it has a name as long, and where its write fails it says the same. With
+                // this process's number its copy may still fit.
                 const QString image = GetDeviceImagePath(test.path);
+                const qsizetype copyName =
+                    QFile::encodeName(QFileInfo(image).fileName()).size() + 1 + QByteArray::number(getpid()).size() + 5;
                 try {
                     BuildDeviceImage(false, image);
-                    ADD_FAILURE() << "the device image was written";
+                    EXPECT_LE(copyName, NAME_MAX) << "the device image was written";
                 } catch (const std::exception& fault) {
                     EXPECT_EQ(DescriptionOf(fault), "The file " + image +
                                                         " cannot be saved: its name, or the path of its folder, is too "

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <functional>
@@ -126,6 +127,19 @@ const WriteFaultCase kWriteFaults[] = {
     {"disk with room for half a copy", WriteFault::DiskFull,
      [](const QString& folder) { LeaveRoom(folder, kContentSize / 2); }, "old.txt", true},
     {"disk full", WriteFault::DiskFull, [](const QString& folder) { LeaveRoom(folder, 0); }, "old.txt", true},
+    // A shared folder such as /tmp: the file is another user's, and anyone may write it, but only its owner may
+    // replace it.
+    {"another user's file in a shared folder", WriteFault::OwnerOnly,
+     [](const QString& folder) {
+         constexpr uid_t kNobody = 65534;
+         chmod(QFile::encodeName(folder + "/old.txt"), 0666);  // while they are still ours
+         chmod(QFile::encodeName(folder), 01777);
+         if (chown(QFile::encodeName(folder + "/old.txt"), kNobody, kNobody) != 0 ||
+             chown(QFile::encodeName(folder), kNobody, kNobody) != 0) {
+             GTEST_SKIP() << "no right to give a file to another user here";
+         }
+     },
+     "old.txt"},
 };
 
 class FailedWrite : public testing::TestWithParam<WriteFaultCase> {};
@@ -141,6 +155,7 @@ TEST_P(FailedWrite, SaysWhyAndKeepsTheOldFile) {
         ASSERT_TRUE(QDir().mkpath(folder));
         WriteFiller(folder + "/old.txt", 100);
         GetParam().prepare(folder);
+        if (testing::Test::IsSkipped()) return;
         const QByteArray old = [&] {
             QFile file(folder + "/old.txt");
             return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -167,15 +182,22 @@ TEST_P(FailedWrite, SaysWhyAndKeepsTheOldFile) {
 INSTANTIATE_TEST_SUITE_P(Files, FailedWrite, testing::ValuesIn(kWriteFaults));
 
 // A child that threw or skipped says so, and ends there: it never goes on to run the rest of the test program, which
-// would pass this test's end on to the next one in the child.
+// would pass this test's end on to the next one in the child. A child that went on would also delete this fixture's
+// folders as its tests end, so the marker that it went on lies in a folder that only the parent deletes.
 class StepsInAChild : public testing::Test {
 protected:
+    StepsInAChild() { markerFolder_.setAutoRemove(false); }
+    ~StepsInAChild() override {
+        if (getpid() == parent_) QDir(markerFolder_.path()).removeRecursively();
+    }
     void TearDown() override {
-        if (getpid() != parent_) QFile(marker_.File("went on")).open(QIODevice::WriteOnly);
+        if (getpid() != parent_) QFile(Marker()).open(QIODevice::WriteOnly);
     }
 
+    QString Marker() const { return markerFolder_.filePath("went on"); }
+
     const pid_t parent_ = getpid();
-    TempHome marker_;
+    QTemporaryDir markerFolder_;
 };
 
 TEST_F(StepsInAChild, EndAsTheyEnded) {
@@ -192,8 +214,36 @@ TEST_F(StepsInAChild, EndAsTheyEnded) {
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
         EXPECT_EQ(RunInChild(test.steps), test.outcome);
-        EXPECT_FALSE(QFile::exists(marker_.File("went on")));
+        EXPECT_FALSE(QFile::exists(Marker()));
     }
+}
+
+// Tests leave folders read-only as a user's folders can be, and nothing of them may stay behind for an ordinary user.
+TEST(TempHomeFolder, GoesWithWhateverRightsItsFoldersWereLeft) {
+    TempHome outside;
+    const QString kept = outside.File("kept");
+    ASSERT_TRUE(QDir().mkpath(kept));
+    ASSERT_EQ(chmod(QFile::encodeName(kept), 0500), 0);
+    QString folder;
+    const ChildOutcome outcome = RunInChild([&] {
+        GiveUpOverridingRights();
+        {
+            const TempHome home;
+            folder = home.Path();
+            ASSERT_TRUE(QDir().mkpath(home.File("read-only/empty")));
+            WriteFiller(home.File("read-only/file"), 10);
+            ASSERT_TRUE(QFile::link(kept, home.File("read-only/link")));
+            ASSERT_TRUE(QFile::setPermissions(home.File("read-only/empty"), {}));
+            ASSERT_TRUE(QFile::setPermissions(home.File("read-only"), QFile::ReadOwner | QFile::ExeOwner));
+        }
+        EXPECT_FALSE(QFileInfo::exists(folder));
+        // A link is not followed: the folder it led to keeps its rights.
+        struct stat linked {};
+        ASSERT_EQ(stat(QFile::encodeName(kept), &linked), 0);
+        EXPECT_EQ(linked.st_mode & 07777, 0500u);
+    });
+    if (outcome == ChildOutcome::Skipped) GTEST_SKIP() << "no ordinary user's rights here";
+    EXPECT_EQ(outcome, ChildOutcome::Passed);
 }
 
 TEST(Files, TwoNamesOfOneFileAreWrittenAsOne) {

@@ -73,25 +73,62 @@ TEST(FailureText, AFailedWriteSaysWhyAndWhatToDoForTheKindOfFile) {
                   "ZOR-SOFT cannot save " + QDir::toNativeSeparators(settings) + ": " +
                       QString(wording.ownFile).replace("<folder>", folder));
     }
-    // A cause of no other kind is told in the system's words, for either kind of file.
+    // Another user's program in a shared folder can be saved only under a name of the user's own.
+    EXPECT_EQ(DescriptionOf(WriteFailure(WriteFault::OwnerOnly, program, "Operation not permitted")),
+              "The file " + program +
+                  " cannot be saved: it belongs to another user, and the folder it lies in lets only the owner of a "
+                  "file replace it. Use Save As to save the program under a name of your own.");
+    // A cause of no other kind is told in the system's words, for either kind of file, and so is another user's file
+    // of the program's own, for which there is no other name.
     for (const QString& path : {program, settings}) {
         EXPECT_EQ(DescriptionOf(WriteFailure(WriteFault::Other, path, "Input/output error")),
                   "The file " + QDir::toNativeSeparators(path) + " cannot be saved: Input/output error");
     }
+    EXPECT_EQ(DescriptionOf(WriteFailure(WriteFault::OwnerOnly, settings, "Operation not permitted")),
+              "The file " + QDir::toNativeSeparators(settings) + " cannot be saved: Operation not permitted");
     EXPECT_EQ(warnings.All(), QStringList());
 }
 
-TEST(FailureText, TheOwnFilesAdviceIsGivenInTheChosenLanguage) {
+// The Polish advice speaks to the user, as a Polish program does, never of "your user".
+TEST(FailureText, TheAdviceIsGivenInTheChosenLanguage) {
     const TempHome home;
-    const QString settings = DataFile("Config.ini");
+    const QString settings = QDir::toNativeSeparators(DataFile("Config.ini"));
+    const QString program = QDir::toNativeSeparators("/plant/line2/pump.k47");
+    const QString folder = QDir::toNativeSeparators(home.Path());
+    const QString ownStart = "ZOR-SOFT nie może zapisać pliku " + settings + ": ";
+    const QString ownPlace = "w którym ZOR-SOFT przechowuje swoje ustawienia i własne pliki";
+    const struct {
+        WriteFault fault;
+        QString path;
+        QString polish;
+    } cases[]{
+        {WriteFault::FolderMissing, settings,
+         ownStart + "folder " + folder +
+             ", w którym przechowuje swoje ustawienia i własne pliki, nie istnieje i nie dało się go utworzyć. Utwórz "
+             "ten folder i zadbaj o to, aby mieć w nim uprawnienia do zapisu."},
+        {WriteFault::FolderReadOnly, settings,
+         ownStart + "nie masz uprawnień do zapisu w folderze " + folder + ", " + ownPlace +
+             ". Uzyskaj uprawnienia do zapisu w tym folderze."},
+        {WriteFault::FileReadOnly, settings,
+         ownStart + "plik jest tylko do odczytu. Uzyskaj uprawnienia do zapisu tego pliku; leży on w folderze " +
+             folder + ", " + ownPlace + "."},
+        {WriteFault::OwnerOnly, program,
+         "Nie można zapisać pliku " + program +
+             ": należy on do innego użytkownika, a folder, w którym leży, pozwala zastępować pliki tylko ich "
+             "właścicielom. Użyj polecenia Zapisz jako, aby zapisać program pod własną nazwą."},
+    };
     const QtWarnings warnings;
     SetLanguage(Language::Polish);
-    const QString polish = DescriptionOf(WriteFailure(WriteFault::FolderReadOnly, settings, "Permission denied"));
+    QStringList polish;
+    for (const auto& test : cases) polish << DescriptionOf(WriteFailure(test.fault, test.path, "Permission denied"));
+    SetLanguage(Language::Portuguese);
+    const QString portuguese = DescriptionOf(WriteFailure(WriteFault::OwnerOnly, program, "Permission denied"));
     SetLanguage(Language::English);
-    EXPECT_EQ(polish, "ZOR-SOFT nie może zapisać pliku " + QDir::toNativeSeparators(settings) +
-                          ": twój użytkownik nie ma prawa zapisu w folderze " + QDir::toNativeSeparators(home.Path()) +
-                          ", w którym ZOR-SOFT przechowuje swoje ustawienia i własne pliki. Nadaj swojemu "
-                          "użytkownikowi prawo zapisu w tym folderze.");
+    for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(polish[i], cases[i].polish);
+    EXPECT_EQ(portuguese, "O arquivo " + program +
+                              " não pode ser salvo: ele pertence a outro usuário, e a pasta em que ele está só permite "
+                              "que cada arquivo seja substituído pelo seu dono. Use Salvar como para salvar o programa "
+                              "com um nome seu.");
     EXPECT_EQ(warnings.All(), QStringList());
 }
 

@@ -1,5 +1,5 @@
 // A temporary program folder: the program's own files ("def.txt", Config.ini, undo snapshots, the settings store) go
-// into it while it lives, and it is deleted afterwards.
+// into it while it lives, and it is deleted afterwards, whatever rights a test left on the folders in it.
 #pragma once
 
 #include <QString>
