@@ -304,6 +304,40 @@ TEST_F(MainWindowTest, TabAndShiftTabLeaveTheCellsAndTheViewStays) {
     EXPECT_EQ(view(), shown);
 }
 
+// The error list is one stop of Tab and Shift+Tab with one row or many: the arrow keys move within it, and one Tab
+// brings the keyboard back to the cells.
+TEST_F(MainWindowTest, TheErrorListIsOneStopOfTabWithOneRowOrMany) {
+    window.resize(800, 600);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* cells = window.findChild<QWidget*>("picHScroll");
+    auto* errors = window.findChild<ErrorListWindow*>("error_form");
+    QTableWidget* list = errors->Grid();
+    for (const int rows : {1, 127}) {
+        SCOPED_TRACE(rows);
+        gErrorRows.clear();
+        for (int line = 1; line <= rows; ++line) {
+            AddErrorRow(
+                {.line = line, .place = ErrorPlace::Connection, .column = 1, .text = "Left connection missing"});
+        }
+        errors->ShowErrorRows();
+        ASSERT_EQ(list->rowCount(), rows);
+        cells->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(cells, Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_EQ(QApplication::focusWidget(), list) << "Shift+Tab from the cells reaches the error list";
+        list->setCurrentCell(0, 1);
+        QTest::keyClick(list, Qt::Key_Down);
+        EXPECT_EQ(list->currentRow(), std::min(1, rows - 1)) << "Down moves within the list";
+        EXPECT_EQ(QApplication::focusWidget(), list);
+
+        QTest::keyClick(list, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), cells) << "one Tab comes back to the cells";
+        QTest::keyClick(cells, Qt::Key_Backtab, Qt::ShiftModifier);
+        QTest::keyClick(list, Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_NE(QApplication::focusWidget(), list) << "one Shift+Tab goes on past the list";
+    }
+}
+
 // Collapsed by its arrow, the toolbox keeps only its bar of categories and the ladder gets the room back.
 TEST_F(MainWindowTest, TheCollapsedToolboxLeavesItsRoomToTheLadder) {
     window.resize(1024, 768);

@@ -103,6 +103,20 @@ TEST_F(ShellWindows, TheModelDialogsCancelChangesNothingAndOkChecksAtOnce) {
     EXPECT_GT(gErrorRows.size(), rowsBefore) << "the analog function is reported on the AC unit";
 }
 
+// The model grid is one stop of Tab, as the error list: the arrow keys choose the model, and Tab goes on to the
+// modules at once.
+TEST_F(ShellWindows, TheModelGridIsOneStopOfTab) {
+    ModelDialog dialog;
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QTableWidget* grid = GridOf(dialog);
+    ASSERT_EQ(QApplication::focusWidget(), grid);
+    QTest::keyClick(grid, Qt::Key_Up);
+    EXPECT_EQ(grid->currentRow(), 1) << "Up chooses the AC unit";
+    QTest::keyClick(grid, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.findChild<QWidget*>("Check1(0)"));
+}
+
 TEST_F(ShellWindows, TheErrorListShowsTheRowsOfTheLastCheck) {
     ErrorListWindow window;
     gErrorRows.clear();

@@ -44,6 +44,8 @@ ErrorListWindow::ErrorListWindow(QWidget* parent) : QWidget(parent), grid_(Named
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setWordWrap(false);
+    // The list is one stop of Tab and Shift+Tab, however many rows it has; the arrow keys move within it.
+    grid_->setTabKeyNavigation(false);
     grid_->horizontalHeader()->setStretchLastSection(true);
     grid_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);

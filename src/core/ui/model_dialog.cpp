@@ -64,6 +64,8 @@ ModelDialog::ModelDialog(QWidget* parent) : QDialog(parent), grid_(Named<QTableW
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The grid is one stop of Tab, as the error list: the arrow keys choose the model, Tab goes on to the modules.
+    grid_->setTabKeyNavigation(false);
     FillGrid();
 
     auto* modules = Captioned<QGroupBox>(Text::ExtensionModules, "Frame2");

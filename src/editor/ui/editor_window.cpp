@@ -50,8 +50,9 @@ bool IsProgramFileName(const QString& path) {
     return path.endsWith(".k47") || path.endsWith(".m47");
 }
 
-// The scroll area around the ladder. Tab moves nothing in it: the editor shows the control that Tab brings into
-// focus by whole rows, and neither the cells, larger than the view, nor leaving the ladder moves the view.
+// The scroll area around the ladder. Tab moves nothing in it: the cells are larger than the view, so the editor itself
+// shows what Tab brings into focus (a line comment, a line number, or the selected cell when Tab comes back to the
+// cells), and leaving the ladder moves nothing.
 class LadderScroller final : public QScrollArea {
 protected:
     bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
@@ -107,9 +108,9 @@ EditorWindow::EditorWindow(QWidget* parent)
     lines_->setFocusPolicy(Qt::ClickFocus);
     scroller_->setFocusPolicy(Qt::ClickFocus);
     scroller_->installEventFilter(this);
-    // The line comments and the line numbers that Tab reaches are watched to bring them into view.
+    // The cells, the line comments and the line numbers that Tab reaches are watched to bring them into view.
     for (QWidget* control : ladderArea_->findChildren<QWidget*>()) {
-        if (control != grid_ && control->focusPolicy() & Qt::TabFocus) control->installEventFilter(this);
+        if (control->focusPolicy() & Qt::TabFocus) control->installEventFilter(this);
     }
 
     // The ladder keeps its drawn size at the top left; a wider or higher window shows white beside and below it.
@@ -140,7 +141,7 @@ EditorWindow::EditorWindow(QWidget* parent)
         grid_->update();
         SetHelpTopic(this, EditorHelpTopic());
         UpdateUndoRedoCommands(true);
-        ShowSelectedRow();
+        ShowSelectedCell();
         if (gintSelectedLine < 0) {
             for (QToolButton* button : lineButtons_) button->setChecked(false);
         }
@@ -295,9 +296,10 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         const bool tab = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
-        // A line comment or a line number that Tab reaches comes into view.
+        // A line comment or a line number that Tab reaches comes into view, and so does the selected cell when Tab
+        // comes back to the cells.
         auto* control = qobject_cast<QWidget*>(watched);
-        if (tab && control != grid_ && ladderArea_->isAncestorOf(control)) ShowFocusedControl(control);
+        if (tab && ladderArea_->isAncestorOf(control)) ShowFocusedControl(control);
         // While the ladder waits after an Open, a click or Tab elsewhere keeps the keyboard where the user put it.
         if (tab || reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason) focusMovedByUser_ = true;
     }

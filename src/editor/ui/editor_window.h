@@ -33,6 +33,9 @@ public:
     void ContactClick(int slot, Qt::MouseButton button);
     void CoilClick(int slot, Qt::MouseButton button);
     void ClickCell(const VisibleCell& cell, Qt::MouseButton button);
+    // Brings a visible cell wholly into sight where the window is narrower or lower than the ladder: sideways as far as
+    // it takes, up and down by whole rows. Every move of the selection shows the selected cell so.
+    void BringCellIntoSight(VisibleCell cell);
     // Selects the first contact of the top line and gives the ladder the keyboard, as for a program just shown.
     void SelectFirstContact();
 
@@ -74,13 +77,15 @@ private:
     // One line up or down for a turn of the wheel, whatever its size; false for a sideways turn.
     bool ScrollByWheel(const QWheelEvent& event);
     // Where the ladder is lower than its ten rows: how many rows are out of view above, the last row wholly in view,
-    // the first row to show, and the rows moved so that a row, the selected cell or line, or a control that Tab
-    // brought into focus is wholly in view.
+    // the first row to show, and the rows moved so that a row is wholly in view.
     int HiddenRowsAbove() const;
     int LastRowInSight() const;
     void ShowRowsFrom(int row);
     void ShowRow(int row);
-    void ShowSelectedRow();
+    // Where it is narrower: the view moved sideways so that a part of the ladder area is wholly in view.
+    void ShowColumns(QRect area);
+    // The selected cell or line, and a control of the ladder that Tab brought into focus, wholly in view.
+    void ShowSelectedCell();
     void ShowFocusedControl(QWidget* control);
     // There the page keys move by the rows in sight, Ctrl+Home and Ctrl+End to the headers and to the last line, and
     // the selection goes with the view; false where the ten rows fit, or for another key.

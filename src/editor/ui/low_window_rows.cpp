@@ -68,23 +68,6 @@ void EditorWindow::ShowRow(int row) {
     ShowRowsFrom(first);
 }
 
-void EditorWindow::ShowSelectedRow() {
-    // A selection that is not shown, as between its old cell and its new one, moves nothing.
-    if (movingLines_ || (gintSelectedLine < 0 && (!gblnSelectionShown || !SlotOfCell(gintEditorCursor[0])))) return;
-    const int row = gintSelKind == CellKind::None ? gintSelectedLine : RowOf({gintSelKind, gintSelSlot});
-    if (row >= 0) ShowRow(row);
-}
-
-void EditorWindow::ShowFocusedControl(QWidget* control) {
-    // Sideways as far as the control needs, up and down by whole rows only.
-    QScrollBar* offset = scroller_->verticalScrollBar();
-    const int rowsAt = offset->value();
-    scroller_->ensureWidgetVisible(control);
-    offset->setValue(rowsAt);
-    const int middle = control->mapTo(ladderArea_, control->rect().center()).y();
-    ShowRow(std::clamp((middle - kHeaderHeight) / kGridHeight, 0, kVisibleRows - 1));
-}
-
 bool EditorWindow::PageByRowsInSight(NavigationKey key, bool control) {
     if (scroller_->verticalScrollBar()->maximum() == 0) return false;  // the ten rows fit
     const int first = gintTopLine + HiddenRowsAbove();
