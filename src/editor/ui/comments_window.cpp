@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTableWidget>
@@ -17,6 +16,7 @@
 
 #include "editor/ui/comment_grid.h"
 #include "shell/ui/controls.h"
+#include "shell/ui/tab_keys.h"
 #include "shell/ui/text_filters.h"
 #include "shell/ui/windows.h"
 #include "shell/window_place.h"
@@ -113,18 +113,7 @@ CommentsWindow::CommentsWindow(QWidget* parent) : QDialog(parent), tabs_(Present
     connect(tabBar_, &QTabBar::currentChanged, this, [this](int tab) {
         if (tab >= 0 && tab != shown_) ShowComment(tab);
     });
-    // Wherever the keyboard is in the window, these keys show the next kind or the one before, round the tabs.
-    for (const auto& [keys, step] :
-         {std::pair{QList<QKeySequence>{Qt::CTRL | Qt::Key_Tab, Qt::CTRL | Qt::Key_PageDown}, 1},
-          std::pair{QList<QKeySequence>{Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab,
-                                        Qt::CTRL | Qt::Key_PageUp},
-                    -1}}) {
-        auto* shortcut = new QShortcut(this);
-        shortcut->setKeys(keys);
-        connect(shortcut, &QShortcut::activated, this, [this, step] {
-            tabBar_->setCurrentIndex((tabBar_->currentIndex() + step + tabBar_->count()) % tabBar_->count());
-        });
-    }
+    SwitchTabsByKeys(this, tabBar_);
 
     auto* ok = Captioned<QPushButton>(Text::Ok, "OKButton");
     apply_ = Captioned<QPushButton>(Text::Apply, "ApplyButton");
