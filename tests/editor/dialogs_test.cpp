@@ -347,8 +347,11 @@ TEST_F(DialogTest, KeysMoveFromCommentToComment) {
         int to;  // of the eight inputs
     };
     const Move moves[] = {
-        {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, 3, 2}, {"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier, 3, 0},
-        {"Ctrl+End", Qt::Key_End, Qt::ControlModifier, 3, 7},    {"Page Up", Qt::Key_PageUp, Qt::NoModifier, 5, 0},
+        {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, 3, 2},
+        {"Enter on the last", Qt::Key_Return, Qt::NoModifier, 7, 0},
+        {"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier, 3, 0},
+        {"Ctrl+End", Qt::Key_End, Qt::ControlModifier, 3, 7},
+        {"Page Up", Qt::Key_PageUp, Qt::NoModifier, 5, 0},
         {"Page Down", Qt::Key_PageDown, Qt::NoModifier, 2, 7},
     };
     for (const Move& move : moves) {
