@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 
 #include "blocks/block_rows.h"
 #include "blocks/ui/block_dialog.h"
@@ -162,6 +164,40 @@ TEST_F(ParametersWindowTest, RowsKeepTheirBlocksAfterTheLadderChanged) {
     EXPECT_EQ(timers->item(1, 0)->text(), "T 3");
     EXPECT_EQ(timers->item(1, 6)->text(), "012.3 s");
     gsngTimerElapsed = {};
+}
+
+// By the keys alone: the Ctrl keys of tabbed windows switch the tabs, round them, also from a grid, and Tab leaves a
+// grid for the Close button in place of going from cell to cell.
+TEST_F(ParametersWindowTest, KeysSwitchTheTabsAndTabLeavesTheGrid) {
+    Load({Rung("T1").And("T2").Coil("Q1")});
+    ParametersWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* tabs = window.findChild<QTabWidget*>("tabParameters");
+    window.Grid(BlockKind::Timer)->setFocus();
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    };
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int tab;  // shown after it
+    } switches[] = {
+        {Qt::Key_Tab, Qt::ControlModifier, 1},    {Qt::Key_PageDown, Qt::ControlModifier, 2},
+        {Qt::Key_PageUp, Qt::ControlModifier, 1}, {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 0},
+        {Qt::Key_PageUp, Qt::ControlModifier, 4}, {Qt::Key_Tab, Qt::ControlModifier, 0},
+    };
+    for (const auto& it : switches) {
+        press(it.key, it.modifiers);
+        EXPECT_EQ(tabs->currentIndex(), it.tab);
+    }
+    QTableWidget* timers = window.Grid(BlockKind::Timer);
+    ASSERT_EQ(timers->rowCount(), 2);
+    timers->setFocus();
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window.findChild<QWidget*>("CloseButton"));
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), timers);
 }
 
 }  // namespace

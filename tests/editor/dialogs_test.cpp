@@ -348,7 +348,7 @@ TEST_F(DialogTest, KeysMoveFromCommentToComment) {
     };
     const Move moves[] = {
         {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, 3, 2},
-        {"Shift+Tab on the first", Qt::Key_Backtab, Qt::ShiftModifier, 0, 7},
+        {"Enter on the last", Qt::Key_Return, Qt::NoModifier, 7, 0},
         {"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier, 3, 0},
         {"Ctrl+End", Qt::Key_End, Qt::ControlModifier, 3, 7},
         {"Page Up", Qt::Key_PageUp, Qt::NoModifier, 5, 0},

@@ -18,6 +18,7 @@
 #include "shell/ui/artwork.h"
 #include "shell/ui/commands.h"
 #include "shell/ui/controls.h"
+#include "shell/ui/tab_keys.h"
 #include "shell/ui/windows.h"
 
 namespace {
@@ -106,6 +107,7 @@ ParametersWindow::ParametersWindow(QWidget* parent) : QDialog(parent) {
         grid->setSelectionBehavior(QAbstractItemView::SelectRows);
         grid->setSelectionMode(QAbstractItemView::SingleSelection);
         grid->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+        grid->setTabKeyNavigation(false);  // Tab goes on to the window's next control; the arrows move in the rows
         QStringList headers{""};
         for (const int text : info.headers) headers << GetText(static_cast<Text>(text));
         grid->setHorizontalHeaderLabels(headers);
@@ -135,6 +137,7 @@ ParametersWindow::ParametersWindow(QWidget* parent) : QDialog(parent) {
     tabs_->setMinimumSize(600, 260);
     // The five tabs stand in one row, whole in every language; the window widens for them.
     tabs_->tabBar()->setUsesScrollButtons(false);
+    SwitchTabsByKeys(this, tabs_->tabBar());
     ApplyLanguage(this);
     FinishDialog(this, "run_parameters", HelpTopic::Parameters);
     ShowCheckMark(true);

@@ -21,22 +21,37 @@ void CommentGrid::EditCurrentComment() {
     if (current && current->column() == kCommentColumn) editItem(current);
 }
 
-// Shift+Tab goes to the comment above, and from the first round to the last, as Tab goes the other way; every other
-// move keeps to the row it reaches.
+// Every move keeps to the comments: Page Down, Ctrl+End and the others land on the comment of the row they reach.
 QModelIndex CommentGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
     if (rowCount() == 0) return {};
-    if (action == MovePrevious || action == MoveNext) {
-        const int step = action == MoveNext ? 1 : -1;
-        return model()->index((currentRow() + step + rowCount()) % rowCount(), kCommentColumn);
-    }
     const QModelIndex to = QTableWidget::moveCursor(action, modifiers);
     return to.isValid() ? model()->index(to.row(), kCommentColumn) : to;
 }
 
-// Reached by Tab from the other controls, the grid opens the current comment, as the window does when it opens.
+void CommentGrid::TabFromComment(bool forward) {
+    const int row = currentRow() + (forward ? 1 : -1);
+    if (row >= 0 && row < rowCount()) {
+        setCurrentCell(row, kCommentColumn);  // which opens the editor there
+        EditCurrentComment();
+        return;
+    }
+    setFocus();  // the window's next control is the one after the grid, wherever the editor stands in the order
+    QWidget::focusNextPrevChild(forward);
+}
+
+bool CommentGrid::focusNextPrevChild(bool next) {
+    TabFromComment(next);
+    return true;
+}
+
+// Reached by Tab from the control before it the grid opens its first comment, and by Shift+Tab from the one after it
+// its last, so that going round the window by keys passes every comment.
 void CommentGrid::focusInEvent(QFocusEvent* event) {
     QTableWidget::focusInEvent(event);
-    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) EditCurrentComment();
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) return;
+    if (rowCount() > 0) setCurrentCell(reason == Qt::TabFocusReason ? 0 : rowCount() - 1, kCommentColumn);
+    EditCurrentComment();
 }
 
 void CommentGrid::mousePressEvent(QMouseEvent* event) {

@@ -12,9 +12,13 @@ public:
 
     // Opens the editor on the current comment, or goes back to the one open, with the keyboard in it.
     void EditCurrentComment();
+    // Tab and Shift+Tab go to the next or the previous comment, and past the last or the first one on to the
+    // window's other controls, so that its buttons and tabs are reached by keys too.
+    void TabFromComment(bool forward);
 
 protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    bool focusNextPrevChild(bool next) override;
     void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

@@ -9,12 +9,14 @@
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <functional>
 
 #include "editor/ui/comment_grid.h"
 #include "shell/ui/controls.h"
+#include "shell/ui/tab_keys.h"
 #include "shell/ui/text_filters.h"
 #include "shell/ui/windows.h"
 #include "shell/window_place.h"
@@ -25,10 +27,10 @@ constexpr int kCommentColumn = CommentGrid::kCommentColumn;
 constexpr QSize kDesignedSize{7905 / kTwipsPerPixel, 6330 / kTwipsPerPixel};
 
 // The editor of a comment cell: it keeps the comment rule, a typed key or a changed text tells that the comments were
-// edited, and Enter or Tab go on to the next comment.
+// edited, and Enter, Tab or Shift+Tab go on to another comment.
 class CommentDelegate final : public QStyledItemDelegate {
 public:
-    CommentDelegate(QTableWidget* grid, std::function<void()> edited)
+    CommentDelegate(CommentGrid* grid, std::function<void()> edited)
         : QStyledItemDelegate(grid), edited_(std::move(edited)) {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override {
@@ -49,14 +51,18 @@ public:
             const auto* press = static_cast<QKeyEvent*>(event);
             const int key = press->key();
             // The comment that takes the key comes into sight, wherever the wheel or the scroll bar left the grid.
-            auto* grid = static_cast<QTableWidget*>(parent());
+            auto* grid = static_cast<CommentGrid*>(parent());
             grid->scrollTo(grid->currentIndex());
-            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab) {
+            const bool tab = key == Qt::Key_Tab || key == Qt::Key_Backtab;
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || tab) {
                 auto* box = static_cast<QLineEdit*>(editor);
                 emit commitData(box);
                 emit closeEditor(box, QAbstractItemDelegate::NoHint);
-                const int next = (grid->currentRow() + 1) % grid->rowCount();
-                grid->setCurrentCell(next, kCommentColumn);  // which opens the editor there
+                if (tab) {
+                    grid->TabFromComment(key == Qt::Key_Tab && !(press->modifiers() & Qt::ShiftModifier));
+                } else {  // Enter goes round the comments of the kind, from the last back to the first
+                    grid->setCurrentCell((grid->currentRow() + 1) % grid->rowCount(), kCommentColumn);
+                }
                 return true;
             }
             // Esc is the window's Cancel also while a comment is being typed, as everywhere else in it.
@@ -84,6 +90,8 @@ CommentsWindow::CommentsWindow(QWidget* parent) : QDialog(parent), tabs_(Present
     tabBar_ = Named<QTabBar>("tabComments");
     tabBar_->setExpanding(false);
     tabBar_->setUsesScrollButtons(true);
+    // The keyboard moves along the tabs themselves, so their scroll arrows are for the mouse alone.
+    for (QToolButton* arrow : tabBar_->findChildren<QToolButton*>()) arrow->setFocusPolicy(Qt::NoFocus);
     for (const CommentTab* tab : tabs_) {
         const int index = tabBar_->addTab(QString());
         tabBar_->setTabData(index, QString(tab->key));
@@ -105,6 +113,7 @@ CommentsWindow::CommentsWindow(QWidget* parent) : QDialog(parent), tabs_(Present
     connect(tabBar_, &QTabBar::currentChanged, this, [this](int tab) {
         if (tab >= 0 && tab != shown_) ShowComment(tab);
     });
+    SwitchTabsByKeys(this, tabBar_);
 
     auto* ok = Captioned<QPushButton>(Text::Ok, "OKButton");
     apply_ = Captioned<QPushButton>(Text::Apply, "ApplyButton");
@@ -148,9 +157,15 @@ void CommentsWindow::ShowComment(int tab) {
         grid_->setItem(row, kCommentColumn, new QTableWidgetItem(draft_.Comment(kind.kind, row)));
     }
     filling_ = false;
+    const bool onTabs = tabBar_->hasFocus();
     grid_->setCurrentCell(0, kCommentColumn);
     grid_->scrollToTop();  // typing goes into the first comment, so it is in sight whatever the last kind showed
-    if (isVisible()) grid_->EditCurrentComment();
+    // Left and Right on the tabs go on from tab to tab; elsewhere the keyboard goes into the first comment.
+    if (onTabs) {
+        tabBar_->setFocus();
+    } else if (isVisible()) {
+        grid_->EditCurrentComment();
+    }
 }
 
 void CommentsWindow::showEvent(QShowEvent* event) {
