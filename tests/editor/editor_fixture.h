@@ -9,6 +9,7 @@
 #include "editor/cell_edits.h"
 #include "editor/editor_view.h"
 #include "editor/line_edits.h"
+#include "editor/toolbox_model.h"
 #include "editor/undo_store.h"
 #include "editor/wire_edits.h"
 #include "shell/run_flags.h"
@@ -33,6 +34,7 @@ protected:
         gintSelectedLine = -1;
         gintEditorCursor = {0, 0};
         gintSelTool = kNoTool;
+        gintRelayPage = 0;  // the toolbox opens on the first page of the auxiliary relays, as at start-up
         ResetUndoRedo();
     }
 
