@@ -55,6 +55,10 @@ public:
 
     bool IgnoresNextClick() const { return ignoreClick_; }
 
+    // Where the window is narrower than the ladder: the view goes sideways as far as the selected cell needs to be
+    // wholly in sight, as for a cell that Find selected.
+    void ShowSelectedCellSideways();
+
 signals:
     // A program file was dropped on the window: it is to be opened without the open dialog.
     void ProgramFileDropped(const QString& path);

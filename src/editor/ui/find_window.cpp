@@ -11,6 +11,7 @@
 
 #include "core/run_state.h"
 #include "editor/editor_view.h"
+#include "editor/ui/editor_window.h"
 #include "shell/ui/artwork.h"
 #include "shell/ui/controls.h"
 #include "shell/ui/text_filters.h"
@@ -79,6 +80,10 @@ void FindWindow::Restart() {
 }
 
 void FindWindow::FindNext() {
-    search_.FindNext(category_->currentText(), number_->text());
+    const FindSearch::Outcome outcome = search_.FindNext(category_->currentText(), number_->text());
     SetCaption(find_, search_.IsRunning() ? Text::FindNext : Text::FindButton);
+    const bool hit = outcome == FindSearch::Outcome::Found || outcome == FindSearch::Outcome::WrappedToFirst;
+    if (EditorWindow* editor = TheEditorWindow(); hit && editor) editor->ShowSelectedCellSideways();
+    // A message box closing gives the keyboard to the main window; the user goes on searching here.
+    if (outcome != FindSearch::Outcome::Found) activateWindow();
 }

@@ -75,6 +75,17 @@ void EditorWindow::ShowSelectedRow() {
     if (row >= 0) ShowRow(row);
 }
 
+void EditorWindow::ShowSelectedCellSideways() {
+    if (gintSelKind == CellKind::None) return;
+    const QRect cell = grid_->CellRect({gintSelKind, gintSelSlot}).translated(grid_->pos());
+    QScrollBar* sideways = scroller_->horizontalScrollBar();
+    const int width = scroller_->viewport()->width();
+    if (cell.right() >= sideways->value() + width) sideways->setValue(cell.right() + 1 - width);
+    // Going left, the line numbers' width is shown before the cell, so that the first contacts come with their line
+    // numbers. A cell wider than the view shows its left part, where its element stands.
+    if (cell.left() < sideways->value()) sideways->setValue(std::max(0, cell.left() - grid_->x()));
+}
+
 void EditorWindow::ShowFocusedControl(QWidget* control) {
     // Sideways as far as the control needs, up and down by whole rows only.
     QScrollBar* offset = scroller_->verticalScrollBar();
