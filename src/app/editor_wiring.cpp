@@ -69,8 +69,10 @@ void ConnectEditor(MainWindow& window) {
     on(Command::Find, [&window] {
         auto* find = window.findChild<FindWindow*>();
         if (!find) find = new FindWindow(&window);
+        // An open Find window comes to the front with the keyboard, as a new one does.
         find->show();
         find->raise();
+        find->activateWindow();
     });
     on(Command::ViewComments, [&window] { CommentsWindow(&window).exec(); });
     on(Command::EditPrintFooter, [editor] { editor->ShowFooter(); });

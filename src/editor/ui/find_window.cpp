@@ -79,6 +79,8 @@ void FindWindow::Restart() {
 }
 
 void FindWindow::FindNext() {
-    search_.FindNext(category_->currentText(), number_->text());
+    const FindSearch::Outcome outcome = search_.FindNext(category_->currentText(), number_->text());
     SetCaption(find_, search_.IsRunning() ? Text::FindNext : Text::FindButton);
+    // A message box closing gives the keyboard to the main window; the user goes on searching here.
+    if (outcome != FindSearch::Outcome::Found) activateWindow();
 }

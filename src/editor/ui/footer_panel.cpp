@@ -1,9 +1,12 @@
 #include "editor/ui/footer_panel.h"
 
+#include <QApplication>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QWindow>
 
 #include "core/ladder_program.h"
 #include "platform/code_page.h"
@@ -63,9 +66,38 @@ FooterPanel::FooterPanel(QWidget* parent) : QWidget(parent) {
     path_ = Named<QLabel>("Label1");
     path_->setAlignment(Qt::AlignRight);
     grid->addWidget(path_, 2, 0, 1, 6);
-    auto* ok = Captioned<QPushButton>(Text::Ok, "Command4");
-    connect(ok, &QPushButton::clicked, this, &FooterPanel::OkPressed);
-    grid->addWidget(ok, 3, 1, Qt::AlignLeft);
+    ok_ = Captioned<QPushButton>(Text::Ok, "Command4");
+    connect(ok_, &QPushButton::clicked, this, &FooterPanel::OkPressed);
+    grid->addWidget(ok_, 3, 1, Qt::AlignLeft);
+}
+
+// The menu bar has a menu with the same access key as OK. While the footer is shown, the key that OK shows presses
+// it, wherever the keyboard is in the main window.
+bool FooterPanel::eventFilter(QObject* watched, QEvent* event) {
+    const bool key = event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress;
+    if (!key || !IsOkAccessKey(*static_cast<QKeyEvent*>(event))) return QWidget::eventFilter(watched, event);
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    const bool here = widget ? widget->window() == window() : watched == window()->windowHandle();
+    if (!here || !ok_->isVisible() || !ok_->isEnabled()) return QWidget::eventFilter(watched, event);
+    // Taking the override keeps the menu bar from the key, which then comes as a key press.
+    event->accept();
+    if (event->type() == QEvent::KeyPress) ok_->click();
+    return true;
+}
+
+bool FooterPanel::IsOkAccessKey(const QKeyEvent& key) const {
+    const QKeySequence access = QKeySequence::mnemonic(ok_->text());
+    return !access.isEmpty() && QKeySequence(key.keyCombination()) == access;
+}
+
+void FooterPanel::showEvent(QShowEvent* event) {
+    qApp->installEventFilter(this);
+    QWidget::showEvent(event);
+}
+
+void FooterPanel::hideEvent(QHideEvent* event) {
+    qApp->removeEventFilter(this);
+    QWidget::hideEvent(event);
 }
 
 void FooterPanel::ShowTexts() {

@@ -6,8 +6,10 @@
 
 #include <array>
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 class FooterPanel : public QWidget {
     Q_OBJECT
@@ -23,7 +25,15 @@ public:
 signals:
     void OkPressed();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
+    bool IsOkAccessKey(const QKeyEvent& key) const;
+
     std::array<QLineEdit*, 6> texts_{};
     QLabel* path_ = nullptr;
+    QPushButton* ok_ = nullptr;
 };

@@ -36,7 +36,8 @@ public:
           selectedLine_(gintSelectedLine),
           selectionShown_(gblnSelectionShown),
           editor_(TheEditorWindow()),
-          editorEnabled_(editor_ && editor_->isEnabled()) {
+          editorEnabled_(editor_ && editor_->isEnabled()),
+          keys_(editor_ ? editor_->window()->focusWidget() : nullptr) {
         gintSelectedLine = -1;
         gblnSelectionShown = false;
         if (editor_) editor_->setEnabled(false);
@@ -44,6 +45,8 @@ public:
     }
     ~EditorViewKeeper() {
         if (editor_) editor_->setEnabled(editorEnabled_);
+        // Disabling the editor took the keyboard from it; it comes back to where the user had it.
+        if (keys_ && keys_->isEnabled() && keys_->isVisible()) keys_->setFocus(Qt::OtherFocusReason);
         gintTopLine = topLine_;
         emit TheEditorEvents().TopLineChanged(topLine_);
         gintSelectedLine = selectedLine_;
@@ -66,6 +69,7 @@ private:
     bool selectionShown_;
     QPointer<EditorWindow> editor_;
     bool editorEnabled_;
+    QPointer<QWidget> keys_;
 };
 
 SymbolStyle EditorSymbols() {
