@@ -61,6 +61,8 @@ void AddHelpButton(QMessageBox& box, HelpTopic topic) {
     box.setEscapeButton(box.buttons().constLast());
     // Return answers the box with its first button, also once Help has the keyboard focus after a look at the help.
     box.setDefaultButton(qobject_cast<QPushButton*>(box.buttons().constFirst()));
+    // F1 in the box opens the topic its Help button opens, not that of the window under it.
+    SetHelpTopic(&box, topic);
     QPushButton* help = box.addButton(QMessageBox::Help);
     help->setAutoDefault(false);
     // Every button that the box listens to closes it, and the question should stay open beside the help.
