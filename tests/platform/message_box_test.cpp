@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
@@ -75,6 +76,37 @@ TEST(MessageBox, ReturnAnswersOkBesideTheHelpButton) {
     EXPECT_TRUE(helpShown);
     EXPECT_TRUE(closedByReturn);
     EXPECT_EQ(answer, Answer::Ok);
+}
+
+// A name too long for a line, as a file's name that the system refuses, is broken over lines: the whole message is on
+// the screen and none of it is cut off at the box's edge.
+TEST(MessageBox, ALongNameIsBrokenOverLines) {
+    DesktopUser user;
+    User* before = SetUser(&user);
+    const QString name = QString("/home/electrician/") + QString("parkingbarrier").repeated(24) + ".k47";
+    const QString text = "The file " + name + " cannot be saved: its name is too long.";
+    QRect free, box;
+    int labelWidth = 0;
+    int textWidth = 0;
+    int labelHeight = 0;
+    int textHeight = 0;
+    AtTheBox([&](QMessageBox& shown) {
+        QApplication::processEvents();
+        free = shown.screen()->availableGeometry();
+        box = shown.frameGeometry();
+        auto* label = shown.findChild<QLabel*>("qt_msgbox_label");
+        ASSERT_TRUE(label);
+        labelWidth = label->width();
+        textWidth = label->minimumSizeHint().width();
+        labelHeight = label->height();
+        textHeight = label->heightForWidth(label->width());
+        shown.button(QMessageBox::Ok)->click();
+    });
+    user.Show({.text = text, .icon = Icon::Critical});
+    SetUser(before);
+    EXPECT_TRUE(free.contains(box)) << box.width() << " x " << box.height();
+    EXPECT_LE(textWidth, labelWidth) << "the name is cut off";
+    EXPECT_LE(textHeight, labelHeight) << "lines are cut off";
 }
 
 // The help stays with the window that the box stood over, so that it still takes input while that is a modal dialog:
