@@ -1,5 +1,8 @@
-// The context numbers of the manual. Topic n is the file resources/help/<n as three digits>-<name>.md.
+// The context numbers of the manual, and the topic that F1 opens in each window. Topic n is the file
+// resources/help/<n as three digits>-<name>.md.
 #pragma once
+
+class QObject;
 
 enum class HelpTopic {
     None = 0,
@@ -31,3 +34,9 @@ enum class HelpTopic {
     ModelSelection = 390,
     ErrorList = 460,
 };
+
+// The topic that F1 opens while the widget, or one inside it, has the focus, or while the menu item is highlighted.
+void SetHelpTopic(QObject* object, HelpTopic topic);
+
+// The object's own topic, or else that of its nearest owner that has one.
+HelpTopic HelpTopicOf(const QObject* object);

@@ -11,11 +11,13 @@
 #include <QDockWidget>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
 
@@ -32,6 +34,7 @@
 #include "editor/editor_view.h"
 #include "editor/ui/editor_window.h"
 #include "platform/folders.h"
+#include "platform/ui/desktop_user.h"
 #include "platform/user_settings.h"
 #include "shell/run_flags.h"
 #include "shell/settings.h"
@@ -378,6 +381,33 @@ TEST_F(MainWindowTest, F1OpensTheTopicOfTheMenuItemOrTheWindow) {
     EXPECT_EQ(HelpTopicForKeyAt(print), HelpTopic::Introduction);
     print->close();
     EXPECT_EQ(HelpTopicForKeyAt(window.findChild<QMenu*>("mnuTransfer")), HelpTopic::Transfer);
+}
+
+// A box with a Help button is a window of its own: F1 in it opens the box's topic, as its Help button does, and not
+// the topic of the window under it.
+TEST_F(MainWindowTest, F1InAMessageBoxOpensTheBoxsTopic) {
+    window.show();
+    DesktopUser desktop;
+    User* before = SetUser(&desktop);
+    QString shownTopic;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            QWidget* focused = box->focusWidget();
+            QTest::keyClick(focused ? focused : box, Qt::Key_F1);
+        }
+        // Whatever was shown, the box is closed, so that a failure does not leave the test waiting on it.
+        for (QWidget* shown : QApplication::topLevelWidgets()) {
+            if (shown->objectName() == "HelpViewer" && shown->isVisible()) {
+                shownTopic = shown->findChild<QTextBrowser*>()->source().fileName();
+                shown->close();
+            }
+            if (auto* box = qobject_cast<QMessageBox*>(shown); box && box->isVisible()) box->reject();
+        }
+    });
+    ShowMessage(QStringLiteral("No programming cable is plugged in."), Icon::Information, Buttons::Ok,
+                HelpTopic::UsbCable);
+    SetUser(before);
+    EXPECT_TRUE(shownTopic.startsWith("200-")) << shownTopic.toStdString();
 }
 
 TEST_F(MainWindowTest, ClosingAsksSavesAndStoresTheRestoredPlace) {

@@ -1,6 +1,9 @@
 // The cell popup menu for each content of the selected cell, and what its items do.
 #include "editor/cell_menu.h"
 
+#include <QDirIterator>
+#include <QRegularExpression>
+
 #include "editor_fixture.h"
 #include "platform/folders.h"
 #include "shell/texts.h"
@@ -102,6 +105,31 @@ TEST_F(EditorTest, ContactItemsSwitchAndLink) {
     PerformCellItem(4);
     EXPECT_EQ(At(0, 3), kJoiningLink);
     EXPECT_TRUE(TheUndoStore().CanUndoMore());
+}
+
+// The manual tells the user which item of a contact's menu to choose by the caption that the menu shows.
+TEST_F(EditorTest, TheManualNamesTheContactsItemsAsTheMenuShowsThem) {
+    const NamedElement input = ElementNamed("I2");
+    const int index = CellOfSlot({CellKind::Contact, 1});
+    gintLadderCells[index] = input.element;
+    gintLadderCells[index + 1] = input.operand;
+    Select(CellKind::Contact, 1);
+    QStringList shown;
+    for (const CellMenuItem& item : BuildCellMenu()) shown << QString(item.caption).remove('&').trimmed();
+
+    const QRegularExpression choice(R"(right-click (?:the contact|I\d) and choose ([^.;:]+))");
+    int choices = 0;
+    for (QDirIterator file(":/help", {"*.md"}, QDir::Files); file.hasNext();) {
+        QFile topic(file.next());
+        ASSERT_TRUE(topic.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(topic.readAll()).simplified();
+        for (const auto& found : choice.globalMatch(text)) {
+            ++choices;
+            EXPECT_TRUE(shown.contains(found.captured(1)))
+                << topic.fileName().toStdString() << ": " << found.captured(1).toStdString();
+        }
+    }
+    EXPECT_GE(choices, 2);
 }
 
 TEST(ClipboardCaptions, FollowTheLanguage) {

@@ -16,6 +16,33 @@ namespace {
 
 constexpr int kNarrowestBox = 280;  // pixels
 
+// A run of characters without a space longer than this, such as a file's name with its folders, is too long to be
+// sure of a line of its own.
+constexpr int kLongestUnbrokenRun = 30;
+constexpr QChar kMayBreakHere(0x200B);  // a zero-width space: where a line may break, showing nothing
+
+// The text as a box shows it. The box's label breaks lines only between words, so a name too long for a line would
+// make the box as wide as the screen and be cut off at its edge: in a long run, a line may break between any two
+// characters, and does where it must.
+QString BreakableText(const QString& text) {
+    QString shown;
+    shown.reserve(text.size() * 2);
+    for (qsizetype at = 0; at < text.size();) {
+        qsizetype end = at;
+        while (end < text.size() && !text.at(end).isSpace()) ++end;
+        const bool longRun = end - at > kLongestUnbrokenRun;
+        for (qsizetype i = at; i < end; ++i) {
+            // Never inside a character of two halves, nor between a letter and its accent.
+            const QChar c = text.at(i);
+            if (longRun && i > at && !c.isLowSurrogate() && !c.isMark()) shown += kMayBreakHere;
+            shown += c;
+        }
+        while (end < text.size() && text.at(end).isSpace()) shown += text.at(end++);
+        at = end;
+    }
+    return shown;
+}
+
 // The window over which a dialog belongs.
 QWidget* FrontWindow() {
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;
@@ -61,6 +88,8 @@ void AddHelpButton(QMessageBox& box, HelpTopic topic) {
     box.setEscapeButton(box.buttons().constLast());
     // Return answers the box with its first button, also once Help has the keyboard focus after a look at the help.
     box.setDefaultButton(qobject_cast<QPushButton*>(box.buttons().constFirst()));
+    // F1 in the box opens the topic its Help button opens, not that of the window under it.
+    SetHelpTopic(&box, topic);
     QPushButton* help = box.addButton(QMessageBox::Help);
     help->setAutoDefault(false);
     // Every button that the box listens to closes it, and the question should stay open beside the help.
@@ -92,7 +121,7 @@ Answer DesktopUser::Show(const Message& message) {
     QWidget* parent = FrontWindow();
     if (parent && !parent->isEnabled()) parent = nullptr;
 
-    QMessageBox box(ToQt(message.icon), message.title, message.text, ToQt(message.buttons), parent);
+    QMessageBox box(ToQt(message.icon), message.title, BreakableText(message.text), ToQt(message.buttons), parent);
     SetTitleBarOnly(&box);
     box.setTextFormat(Qt::PlainText);
     // A short text would make the box narrower than its title bar needs, and the title would be cut.

@@ -134,6 +134,7 @@ void HelpViewer::BelongTo(QWidget* owner) {
     if (parentWidget()) parentWidget()->removeEventFilter(this);
     const QRect place = geometry();
     const bool shown = isVisible();
+    if (shown) shownFrame_ = FrameOf(this);
     setParent(owner, windowFlags());
     if (owner) owner->installEventFilter(this);
     setGeometry(place);
@@ -151,8 +152,10 @@ void HelpViewer::PlaceBeside(QWidget* owner) {
     const QRect window = owner->frameGeometry();
     if (isVisible() && !frameGeometry().intersects(window)) return;
     const QRect free = owner->screen()->availableGeometry();
-    // Not yet shown, the viewer is taken to get a frame like that of the window it belongs to.
-    const QMargins frame = isVisible() ? FrameOf(this) : FrameOf(owner);
+    // Shown again under its new owner, the viewer has no frame until the window manager has framed it anew: it gets
+    // the frame it had. Never shown, it is taken to get a frame like that of the window it belongs to.
+    QMargins frame = isVisible() ? FrameOf(this) : QMargins();
+    if (frame.isNull()) frame = shownFrame_.isNull() ? FrameOf(owner) : shownFrame_;
     const QSize wanted = size().grownBy(frame);
     QRect place = PlaceBesideFrame(window, free, wanted);
     if (place.isNull()) {

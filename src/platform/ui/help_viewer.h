@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QMargins>
 
 #include "platform/help_topic.h"
 
@@ -32,4 +33,5 @@ private:
 
     QListWidget* contents_;
     QTextBrowser* page_;
+    QMargins shownFrame_;  // the frame the window manager gave the viewer before it last changed its owner
 };

@@ -9,28 +9,11 @@
 #include "platform/ui/title_bar.h"
 #include "shell/ui/screen_fit.h"
 
-namespace {
-
-constexpr auto kHelpTopic = "helpTopic";
-
-}  // namespace
-
 QMainWindow* FindMainWindow() {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (auto* mainWindow = qobject_cast<QMainWindow*>(window)) return mainWindow;
     }
     return nullptr;
-}
-
-void SetHelpTopic(QObject* object, HelpTopic topic) {
-    object->setProperty(kHelpTopic, static_cast<int>(topic));
-}
-
-HelpTopic HelpTopicOf(const QObject* object) {
-    for (; object; object = object->parent()) {
-        if (const int topic = object->property(kHelpTopic).toInt()) return HelpTopic{topic};
-    }
-    return HelpTopic::Introduction;
 }
 
 void FinishDialog(QDialog* dialog, const QString& objectName, HelpTopic topic) {

@@ -15,12 +15,6 @@ QMainWindow* FindMainWindow();
 inline constexpr int kStatusBarClearance = 7;
 inline int glngStatusBarOffset = 0;
 
-// The topic that F1 opens while the widget, or one inside it, has the focus, or while the menu item is highlighted.
-void SetHelpTopic(QObject* object, HelpTopic topic);
-
-// The object's own topic, or else that of its nearest owner that has one.
-HelpTopic HelpTopicOf(const QObject* object);
-
 // The last step of a dialog's constructor: gives it the size that its layout asks for, kept on the screen, and a
 // title bar without minimise or maximise button. The user cannot resize it.
 void FinishDialog(QDialog* dialog, const QString& objectName, HelpTopic topic = HelpTopic::None);
