@@ -801,12 +801,7 @@ TEST_F(FileCommands, AnotherUsersLockFileBlocksOnlyWhileACopyHoldsIt) {
                 EXPECT_TRUE(HoldsLadderLock(program));
                 return;
             }
-            EXPECT_TRUE(OpenCommandLineFile(program)) << "the program starts, untitled";
-            Edit();
-            user.ChooseFile(program);
-            EXPECT_EQ(SaveProgramFile(true), SaveResult::Failed);
-            EXPECT_EQ(user.Texts(), QStringList({stands, stands, stands}));
-            EXPECT_EQ(gstrProgramTitle, kUntitledTitle);
+            ExpectRefusedEveryWay(program, stands);
             EXPECT_TRUE(Exists(program + ".temp"));
         }));
         ASSERT_EQ(chmod(QFile::encodeName(folder), 0755), 0);  // so that the test's folder can go

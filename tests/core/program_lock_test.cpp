@@ -99,12 +99,7 @@ TEST_F(FileCommands, WhatIsNoLockFileAtTheLocksNameIsNamedAndKeptAsItIs) {
         user.Clear();
         user.ChooseFile(path);
         OpenLadderFile();
-        EXPECT_TRUE(OpenCommandLineFile(path)) << "the program starts, untitled";
-        Edit();
-        user.ChooseFile(path);
-        EXPECT_EQ(SaveProgramFile(true), SaveResult::Failed);
-        EXPECT_EQ(user.Texts(), QStringList({inTheWay, inTheWay, inTheWay}));
-        EXPECT_EQ(gstrProgramTitle, kUntitledTitle);
+        ExpectRefusedEveryWay(path, inTheWay);
         EXPECT_TRUE(IsEdited());
         NewLadderProgram();
         ExpectSame(StandingAt(lock), lockBefore);
@@ -177,12 +172,7 @@ TEST_F(FileCommands, AnotherUsersLockFileOnASharedDiskIsNamedAndKept) {
         GiveUpOverridingRights();
         user.ChooseFile(path);
         OpenLadderFile();
-        EXPECT_TRUE(OpenCommandLineFile(path)) << "the program starts, untitled";
-        Edit();
-        user.ChooseFile(path);
-        EXPECT_EQ(SaveProgramFile(true), SaveResult::Failed);
-        EXPECT_EQ(user.Texts(), QStringList({named, named, named}));
-        EXPECT_EQ(gstrProgramTitle, kUntitledTitle);
+        ExpectRefusedEveryWay(path, named);
         EXPECT_EQ(StandingAt(lock).mode, S_IFREG | 0600u);
     }));
 }

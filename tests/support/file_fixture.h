@@ -47,6 +47,17 @@ protected:
     }
     static bool IsEdited() { return gintLadderCells[0] == 'M'; }
 
+    // After an Open of the program that was refused with the text, the command line is refused with it too and starts
+    // untitled, and so is a Save As of an edit onto the program.
+    void ExpectRefusedEveryWay(const QString& path, const QString& text) {
+        EXPECT_TRUE(OpenCommandLineFile(path)) << "the program starts, untitled";
+        Edit();
+        user.ChooseFile(path);
+        EXPECT_EQ(SaveProgramFile(true), SaveResult::Failed);
+        EXPECT_EQ(user.Texts(), QStringList({text, text, text}));
+        EXPECT_EQ(gstrProgramTitle, kUntitledTitle);
+    }
+
     TempHome home;
     RecordingUser user;
 };
