@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QLabel>
 #include <QMainWindow>
@@ -79,7 +80,8 @@ TEST(MessageBox, ReturnAnswersOkBesideTheHelpButton) {
 }
 
 // A name too long for a line, as a file's name that the system refuses, is broken over lines: the whole message is on
-// the screen and none of it is cut off at the box's edge.
+// the screen and none of it is cut off at the box's edge. What the user copies from it is the message as it stands,
+// so that the name can be pasted where it is needed.
 TEST(MessageBox, ALongNameIsBrokenOverLines) {
     DesktopUser user;
     User* before = SetUser(&user);
@@ -90,6 +92,7 @@ TEST(MessageBox, ALongNameIsBrokenOverLines) {
     int textWidth = 0;
     int labelHeight = 0;
     int textHeight = 0;
+    QString copied;
     AtTheBox([&](QMessageBox& shown) {
         QApplication::processEvents();
         free = shown.screen()->availableGeometry();
@@ -100,10 +103,14 @@ TEST(MessageBox, ALongNameIsBrokenOverLines) {
         textWidth = label->minimumSizeHint().width();
         labelHeight = label->height();
         textHeight = label->heightForWidth(label->width());
+        label->setSelection(0, static_cast<int>(label->text().size()));
+        QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+        copied = QApplication::clipboard()->text();
         shown.button(QMessageBox::Ok)->click();
     });
     user.Show({.text = text, .icon = Icon::Critical});
     SetUser(before);
+    EXPECT_EQ(copied, text);
     EXPECT_TRUE(free.contains(box)) << box.width() << " x " << box.height();
     EXPECT_LE(textWidth, labelWidth) << "the name is cut off";
     EXPECT_LE(textHeight, labelHeight) << "lines are cut off";

@@ -1,6 +1,7 @@
 #include "platform/ui/desktop_user.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLineEdit>
@@ -41,6 +42,19 @@ QString BreakableText(const QString& text) {
         at = end;
     }
     return shown;
+}
+
+// What the user copies from the box is the message as it stands, without the marks where its lines may break, so
+// that a name copied from it can be pasted where it is needed.
+void CopyWithoutBreakMarks(const QMessageBox& box, const QString& text) {
+    QClipboard* clipboard = QApplication::clipboard();
+    const auto clean = [clipboard, text](QClipboard::Mode mode) {
+        const QString copied = clipboard->text(mode);
+        const QString plain = QString(copied).remove(kMayBreakHere);
+        if (plain != copied && text.contains(plain)) clipboard->setText(plain, mode);
+    };
+    QObject::connect(clipboard, &QClipboard::dataChanged, &box, [clean] { clean(QClipboard::Clipboard); });
+    QObject::connect(clipboard, &QClipboard::selectionChanged, &box, [clean] { clean(QClipboard::Selection); });
 }
 
 // The window over which a dialog belongs.
@@ -124,6 +138,7 @@ Answer DesktopUser::Show(const Message& message) {
     QMessageBox box(ToQt(message.icon), message.title, BreakableText(message.text), ToQt(message.buttons), parent);
     SetTitleBarOnly(&box);
     box.setTextFormat(Qt::PlainText);
+    CopyWithoutBreakMarks(box, message.text);
     // A short text would make the box narrower than its title bar needs, and the title would be cut.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
         grid->addItem(new QSpacerItem(kNarrowestBox, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(),
