@@ -68,11 +68,13 @@ void ConnectEditor(MainWindow& window) {
     on(Command::Redo, [] { PerformRedo(); });
     on(Command::Find, [&window] {
         auto* find = window.findChild<FindWindow*>();
+        // A Find window that was closed opens afresh, centred on the screen, as the first time.
+        if (find && find->isHidden()) {
+            delete find;
+            find = nullptr;
+        }
         if (!find) find = new FindWindow(&window);
-        // An open Find window comes to the front with the keyboard, as a new one does.
-        find->show();
-        find->raise();
-        find->activateWindow();
+        find->ComeForward();
     });
     on(Command::ViewComments, [&window] { CommentsWindow(&window).exec(); });
     on(Command::EditPrintFooter, [editor] { editor->ShowFooter(); });

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -18,6 +19,7 @@
 #include "core/ladder_program.h"
 #include "editor/editor_view.h"
 #include "editor/ui/editor_window.h"
+#include "editor/ui/ladder_grid.h"
 #include "platform/ui/desktop_user.h"
 #include "shell/texts.h"
 #include "shell/ui/commands.h"
@@ -99,6 +101,28 @@ TEST_F(FindBesideTheMainWindow, TheFoundCellComesIntoSightSidewaysAndDown) {
     EXPECT_EQ(area->horizontalScrollBar()->value(), 0) << "with the line numbers";
 }
 
+// Where Find stands over the cell it found, it moves off it, so that the selection is seen as well as the window.
+TEST_F(FindBesideTheMainWindow, TheWindowMovesOffTheCellItFound) {
+    FindWindow* find = PressCtrlF();
+    ASSERT_NE(find, nullptr);
+    const LadderGrid* grid = TheEditorWindow()->Grid();
+    const auto secondContact = [grid](int row) {
+        const QRect rect = grid->CellRect({CellKind::Contact, 3 * row + 1});
+        return QRect(grid->mapToGlobal(rect.topLeft()), rect.size());
+    };
+    int row = 0;
+    while (row < kVisibleRows && !find->frameGeometry().intersects(secondContact(row))) ++row;
+    ASSERT_LT(row, kVisibleRows) << "Find stands over none of the second contacts";
+    Load({});
+    Rung("I1").And("I4").Coil("Q1").WriteAt(row);
+
+    Ask(*find, "I", "4");
+    PressFind();
+    ASSERT_EQ(gintEditorCursor[0], CellIndex(row, 3));
+    EXPECT_FALSE(find->frameGeometry().intersects(secondContact(row)));
+    EXPECT_TRUE(find->screen()->availableGeometry().contains(find->frameGeometry()));
+}
+
 TEST_F(FindBesideTheMainWindow, AfterItsMessageTheKeysStayInFind) {
     DesktopUser desktop;
     User* recorder = SetUser(&desktop);
@@ -122,13 +146,31 @@ TEST_F(FindBesideTheMainWindow, AfterItsMessageTheKeysStayInFind) {
     SetUser(recorder);
 }
 
+// Ctrl+F brings the open Find window to the front, the keys on its category list, as when it first opened. Closed, it
+// opens afresh: centred again, and on its category list.
 TEST_F(FindBesideTheMainWindow, CtrlFBringsTheOpenFindWindowToTheFront) {
     FindWindow* find = PressCtrlF();
     ASSERT_NE(find, nullptr);
+    auto* category = find->findChild<QComboBox*>("cmbFind");
+    EXPECT_EQ(QApplication::focusWidget(), category);
+    const QPoint centred = find->pos();
+    find->findChild<QLineEdit*>("txtFindVal")->setFocus();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &window; }));
     EXPECT_EQ(PressCtrlF(), find) << "the one window, not a second";
     EXPECT_EQ(QApplication::activeWindow(), find);
+    EXPECT_EQ(QApplication::focusWidget(), category);
+
+    find->move(centred + QPoint(40, 60));  // as the user may drag it
+    find->findChild<QLineEdit*>("txtFindVal")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_FALSE(find->isVisible());
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &window; }));
+    find = PressCtrlF();
+    ASSERT_NE(find, nullptr);
+    EXPECT_EQ(find->pos(), centred);
+    EXPECT_EQ(QApplication::focusWidget(), find->findChild<QComboBox*>("cmbFind"));
 }
 
 }  // namespace

@@ -6,11 +6,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
 #include <utility>
 
 #include "core/run_state.h"
 #include "editor/editor_view.h"
+#include "editor/ui/editor_window.h"
+#include "editor/ui/ladder_grid.h"
 #include "shell/ui/artwork.h"
 #include "shell/ui/controls.h"
 #include "shell/ui/text_filters.h"
@@ -73,6 +76,30 @@ FindWindow::FindWindow(QWidget* parent) : QDialog(parent) {
     category_->setFocus();
 }
 
+void FindWindow::UncoverFoundCell() {
+    const EditorWindow* editor = TheEditorWindow();
+    if (!editor || gintSelKind == CellKind::None || !screen()) return;
+    const LadderGrid* grid = editor->Grid();
+    const QRect inGrid = grid->CellRect({gintSelKind, gintSelSlot});
+    const QRect cell(grid->mapToGlobal(inGrid.topLeft()), inGrid.size());
+    const QRect frame = frameGeometry();
+    if (!frame.intersects(cell)) return;
+    // Above the cell where the screen has room, else below it; where neither has, the window stays.
+    const QRect free = screen()->availableGeometry();
+    if (cell.top() - frame.height() >= free.top()) {
+        move(frame.left(), cell.top() - frame.height());
+    } else if (cell.bottom() + frame.height() <= free.bottom()) {
+        move(frame.left(), cell.bottom() + 1);
+    }
+}
+
+void FindWindow::ComeForward() {
+    show();
+    raise();
+    activateWindow();
+    category_->setFocus();
+}
+
 void FindWindow::Restart() {
     search_.Restart();
     SetCaption(find_, Text::FindButton);
@@ -81,6 +108,7 @@ void FindWindow::Restart() {
 void FindWindow::FindNext() {
     const FindSearch::Outcome outcome = search_.FindNext(category_->currentText(), number_->text());
     SetCaption(find_, search_.IsRunning() ? Text::FindNext : Text::FindButton);
+    if (outcome == FindSearch::Outcome::Found || outcome == FindSearch::Outcome::WrappedToFirst) UncoverFoundCell();
     // A message box closing gives the keyboard to the main window; the user goes on searching here.
     if (outcome != FindSearch::Outcome::Found) activateWindow();
 }

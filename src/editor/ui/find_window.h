@@ -17,9 +17,13 @@ public:
     explicit FindWindow(QWidget* parent = nullptr);
 
     void FindNext();
+    // Shows the window in front of the others with the keys on its category list, as each Edit > Find does.
+    void ComeForward();
 
 private:
     void Restart();
+    // Where the window stands over the cell just found, it moves off it, so that the selection is seen.
+    void UncoverFoundCell();
 
     FindSearch search_;
     QComboBox* category_ = nullptr;
