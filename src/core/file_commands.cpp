@@ -295,7 +295,7 @@ SaveResult SaveProgramFile(bool saveAs) {
     if (target.needsDialog && !AskForSavePath(target)) return SaveResult::Cancelled;
     // The device image's name is the program's with ".LAD" for its extension, longer where the program has none.
     if (IsPathTooLong(WrittenFile(target.path)) || IsPathTooLong(GetDeviceImagePath(target.path))) {
-        ShowMessage(GetText(Text::SaveNameTooLong).arg(QDir::toNativeSeparators(target.path)));
+        ShowMessage(GetText(Text::SaveNameTooLong).arg(QDir::toNativeSeparators(target.path)), Icon::Critical);
         return SaveResult::Failed;
     }
 

@@ -710,6 +710,7 @@ TEST_F(FileCommands, ANameOrPathTooLongForTheLockOrTheSaveIsSaidToBe) {
                 EXPECT_EQ(user.Texts(), QStringList{"The file " + test.path +
                                                     " cannot be saved: its name, or the path of its folder, is too "
                                                     "long. Save it under a shorter name or into another folder."});
+                EXPECT_EQ(user.Messages().front().icon, Icon::Critical) << "as every save that fails";
                 EXPECT_TRUE(gblnProgramModified);
                 // The device image beside it has a name as long, and where its write fails it says the same. With
                 // this process's number its copy may still fit.
