@@ -70,15 +70,39 @@ help_picture() {
     import -silent -window "$(window_named "$help_window")" "$1"
 }
 
-# How many pixels of the two pictures differ beyond a small shade, in the part that both have from their top left
-# corner: the list of topics with the one shown marked, and the topic's heading.
+# How many pixels of the two pictures of the help differ beyond a small shade, in the left quarter of the part that
+# both have from their top left corner, short of its foot: the list of topics, where the topic shown is marked. The
+# page beside it may wrap otherwise and its scroll bar follows the help's height.
 pixels_differing() {
     local width height
     read -r width height < <(identify -format '%w %h\n' "$1" "$2" |
-        awk 'NR == 1 || $1 < w { w = $1 } NR == 1 || $2 < h { h = $2 } END { print w, h }')
+        awk 'NR == 1 || $1 < w { w = $1 } NR == 1 || $2 < h { h = $2 } END { print int(w / 4), h - 40 }')
     # compare tells the count on its error output, and ends with 1 when the pictures differ.
     { compare -metric AE -fuzz 8% "$1[${width}x${height}+0+0]" "$2[${width}x${height}+0+0]" null: 2>&1 || true; } |
         awk '{ print int($1) }'
+}
+
+frame_differs() {
+    local window frame
+    window=$(window_named "$1") && [[ -n $window ]] && frame=$(window_frame "$window") && [[ $frame != "$2" ]]
+}
+
+# topic_other_than SHOWN PICTURE: whether the help, pictured anew as PICTURE, shows another topic than in SHOWN.
+topic_other_than() {
+    help_picture "$workdir/$2.png" && (($(pixels_differing "$workdir/$1.png" "$workdir/$2.png") > 500))
+}
+
+# wait_for_topic_other_than SHOWN PICTURE: waits as long as a wait may take for the help to show another topic, and
+# tells whether it did, so that a run on a program that leaves the topic as it was goes on to its other checks.
+wait_for_topic_other_than() {
+    local deadline=$((SECONDS + wait_limit))
+    until topic_other_than "$1" "$2"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+    # A topic that is being drawn is pictured again once the help has stood still.
+    steady_frame "$help_window" >/dev/null
+    help_picture "$workdir/$2.png"
 }
 
 # The box's Help button, the one after OK.
@@ -101,44 +125,42 @@ for session in '800x600 0 English' '1024x768 1800 Polish'; do
 
     press "$main_window" F1
     wait_window "$help_window" >/dev/null
-    steady_frame "$help_window" >/dev/null
-    help_picture "$workdir/main-topic-$screen.png"
+    opened=$(steady_frame "$help_window")
+    help_picture "$workdir/main-topic.png"
 
+    # Opened over the main window, the help covers the middle of the screen, where the box comes: so the Help button
+    # moves it, and once it has moved the button has been handled.
+    # The user reads the box before asking for help: it has its frame by then.
     press "$main_window" alt+o u
     wait_window "$message_box" >/dev/null
+    steady_frame "$message_box" >/dev/null
     press_box_help
-    wait_until "the help to take the keyboard" activate_window "$help_window"
+    wait_until "the help to move from where F1 opened it" frame_differs "$help_window" "$opened"
     box=$(steady_frame "$message_box")
     help=$(steady_frame "$help_window")
-    help_picture "$workdir/box-topic-$screen.png"
     echo "$where: the box's frame is $box, the help's frame beside it $help (left top right bottom)"
     frames_overlap "$help" "$box" && problem "$where the help's frame $help covers the box's frame $box"
     on_screen "$help" || problem "$where the help's frame $help runs past the screen"
-    (($(pixels_differing "$workdir/main-topic-$screen.png" "$workdir/box-topic-$screen.png") > 500)) ||
-        problem "$where the box's Help button shows the main window's topic"
+    wait_for_topic_other_than main-topic box-topic ||
+        problem "$where the box's Help button leaves the main window's topic shown"
 
     answer_box Return
     answered=$(steady_frame "$help_window")
     [[ $answered == "$help" ]] || problem "$where the help's frame moves from $help to $answered as the box closes"
 
-    # Once more with F1 in the box: the help shows the main window's topic first, and the box's own topic after F1.
+    # Once more with F1 in the box, after F1 in the main window has shown the main window's topic: F1 in the box
+    # shows the topic that the box's Help button showed.
     press "$main_window" F1
-    wait_window "$help_window" >/dev/null
-    steady_frame "$help_window" >/dev/null
-    help_picture "$workdir/main-topic-again-$screen.png"
+    wait_for_topic_other_than box-topic main-topic-again || fail "F1 in the main window leaves the box's topic shown"
     press "$main_window" alt+o u
+    steady_frame "$message_box" >/dev/null
     press "$message_box" F1
-    wait_until "the help to take the keyboard" activate_window "$help_window"
-    steady_frame "$help_window" >/dev/null
-    help_picture "$workdir/f1-topic-$screen.png"
-    press_box_help
-    wait_until "the help to take the keyboard" activate_window "$help_window"
-    steady_frame "$help_window" >/dev/null
-    help_picture "$workdir/button-topic-$screen.png"
-    (($(pixels_differing "$workdir/main-topic-again-$screen.png" "$workdir/button-topic-$screen.png") > 500)) ||
-        problem "$where the box's Help button, after F1 in the main window, shows the main window's topic"
-    (($(pixels_differing "$workdir/f1-topic-$screen.png" "$workdir/button-topic-$screen.png") < 50)) ||
-        problem "$where F1 in the box shows another topic than the box's Help button"
+    if wait_for_topic_other_than main-topic-again f1-topic; then
+        (($(pixels_differing "$workdir/box-topic.png" "$workdir/f1-topic.png") < 50)) ||
+            problem "$where F1 in the box shows another topic than the box's Help button"
+    else
+        problem "$where F1 in the box leaves the main window's topic shown"
+    fi
     answer_box Return
 
     press "$main_window" ctrl+q
