@@ -365,20 +365,6 @@ TEST_F(FileCommands, ExitWritesTheExitCopyOfAnUnchangedProgram) {
     EXPECT_EQ(gintLadderCells[0], 'I');
 }
 
-namespace {
-
-QByteArray FileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void ExpectPassedInChild(ChildOutcome outcome) {
-    if (outcome == ChildOutcome::Skipped) GTEST_SKIP() << "no ordinary user's rights or no disk of its own here";
-    EXPECT_EQ(outcome, ChildOutcome::Passed);
-}
-
-}  // namespace
-
 // The examples lie in a folder that the user may read but not write, where no lock file can be made.
 TEST_F(FileCommands, AProgramInAFolderOfNoWriteRightsOpensAndOnlyItsSaveFails) {
     const QString folder = home.File("examples");

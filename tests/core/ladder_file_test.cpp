@@ -237,8 +237,7 @@ TEST_F(LadderFile, FailedWriteKeepsTheOldFile) {
         EXPECT_EQ(ReadBytes(Path("keep.k47")), old);
     });
     QFile::setPermissions(home.Path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (outcome == ChildOutcome::Skipped) GTEST_SKIP() << "no ordinary user's rights here";
-    EXPECT_EQ(outcome, ChildOutcome::Passed);
+    ExpectPassedInChild(outcome);
 }
 
 }  // namespace

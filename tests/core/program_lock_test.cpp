@@ -36,16 +36,6 @@ void ExpectSame(const Standing& now, const Standing& before) {
     EXPECT_EQ(now.content, before.content);
 }
 
-void ExpectPassedInChild(ChildOutcome outcome) {
-    if (outcome == ChildOutcome::Skipped) GTEST_SKIP() << "the rights that the steps need cannot be had here";
-    EXPECT_EQ(outcome, ChildOutcome::Passed);
-}
-
-QByteArray FileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 mode_t ModeOf(const QString& path) {
     struct stat named {};
     return lstat(QFile::encodeName(path), &named) == 0 ? named.st_mode & 07777 : 0;

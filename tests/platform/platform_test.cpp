@@ -175,8 +175,7 @@ TEST_P(FailedWrite, SaysWhyAndKeepsTheOldFile) {
             }
         }
     });
-    if (outcome == ChildOutcome::Skipped) GTEST_SKIP() << "no ordinary user's rights or no disk of its own here";
-    EXPECT_EQ(outcome, ChildOutcome::Passed);
+    ExpectPassedInChild(outcome);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, FailedWrite, testing::ValuesIn(kWriteFaults));
@@ -242,8 +241,7 @@ TEST(TempHomeFolder, GoesWithWhateverRightsItsFoldersWereLeft) {
         ASSERT_EQ(stat(QFile::encodeName(kept), &linked), 0);
         EXPECT_EQ(linked.st_mode & 07777, 0500u);
     });
-    if (outcome == ChildOutcome::Skipped) GTEST_SKIP() << "no ordinary user's rights here";
-    EXPECT_EQ(outcome, ChildOutcome::Passed);
+    ExpectPassedInChild(outcome);
 }
 
 TEST(Files, TwoNamesOfOneFileAreWrittenAsOne) {

@@ -132,8 +132,7 @@ TEST_F(PrintoutFile, AProgramInAFolderOfNoWriteRightsOffersItsNameInTheHomeFolde
         EXPECT_EQ(OfferedBy(PrintParameters), QDir::home().filePath("pump - parameters.pdf"));
     });
     QFile::setPermissions(examples.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (outcome == ChildOutcome::Skipped) GTEST_SKIP() << "no ordinary user's rights here";
-    EXPECT_EQ(outcome, ChildOutcome::Passed);
+    ExpectPassedInChild(outcome);
 }
 
 // Printing to the offered file that is already there asks first; No leaves the file as it was and the dialog open.

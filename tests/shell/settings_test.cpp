@@ -164,6 +164,5 @@ TEST_F(ConfigFile, SettingsThatCannotBeSavedSayWhereTheyLieAndWhatToDo) {
         }
     });
     QFile::setPermissions(home.Path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (outcome == ChildOutcome::Skipped) GTEST_SKIP() << "no ordinary user's rights here";
-    EXPECT_EQ(outcome, ChildOutcome::Passed);
+    ExpectPassedInChild(outcome);
 }

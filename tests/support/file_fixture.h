@@ -39,6 +39,11 @@ protected:
     }
 
     static bool Exists(const QString& path) { return QFile::exists(path); }
+    // The file's bytes, none where it cannot be read.
+    static QByteArray FileBytes(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
 
     // What the user made since the program was opened.
     static void Edit() {

@@ -4,6 +4,8 @@
 // process keeps its rights and the disk vanishes with the child.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QString>
 
 #include <functional>
@@ -21,6 +23,12 @@ inline void PrintTo(ChildOutcome outcome, std::ostream* out) {
 
 // Runs the steps in a child process and tells how they ended. The child ends with the steps, whatever they do.
 ChildOutcome RunInChild(const std::function<void()>& steps);
+
+// The test passes with steps that passed in the child, and is skipped where the child could not have what they need.
+inline void ExpectPassedInChild(ChildOutcome outcome) {
+    if (outcome == ChildOutcome::Skipped) GTEST_SKIP() << "no ordinary user's rights, or no disk of its own, here";
+    EXPECT_EQ(outcome, ChildOutcome::Passed);
+}
 
 // For the steps of RunInChild: ends the child as skipped, for steps that cannot have what they need here.
 [[noreturn]] void EndChildAsSkipped();
